@@ -1,0 +1,175 @@
+#include "deck/catalogue.h"
+#include "support/form1testdoor.h"
+#include "support/modalboxcatcher.h"
+#include "support/readingfixture.h"
+
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int actions = 3000;
+
+enum class Box { Name, Orientation, Meaning };
+
+struct Action {
+    int weight;
+    const char* name;
+    std::function<void()> run;
+};
+
+// What the window must show, kept apart from the window: the mark, the
+// reading and each position's view.
+struct Model {
+    bool marked = true;
+    std::array<int, 3> cards {};
+    std::array<int, 3> orientations {};
+    std::array<PositionView, 3> positions {};
+};
+
+} // namespace
+
+// Random user actions, each checked against a small model of the window.
+class TestModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomUseMatchesTheModel();
+
+private:
+    void deal(const std::vector<double>& values);
+    void newReading(const std::vector<double>& values);
+    void reveal(int i);
+    void type(int i, Box which, const QString& word);
+    void openBox(const char* item, const char* title);
+    void check(int step, const char* action);
+
+    std::mt19937 random { 20260101 };
+    std::unique_ptr<ReadingFixture> reading;
+    Model model;
+};
+
+void TestModel::deal(const std::vector<double>& values)
+{
+    for (int i = 0; i < 3; ++i) {
+        model.cards[i] = int(std::floor(values[i] * 22));
+        model.orientations[i] = model.marked ? int(std::floor(values[3 + i] * 2)) : 1;
+        model.positions[i] = reading->faceDown();
+    }
+}
+
+void TestModel::newReading(const std::vector<double>& values)
+{
+    reading->newReading(values);
+    deal(values);
+}
+
+void TestModel::reveal(int i)
+{
+    const int c = model.cards[i];
+    const int o = model.orientations[i];
+    const CatalogueEntry& entry = catalogue[std::size_t(c)];
+    const auto& meanings = o == 1 ? entry.upright : entry.reversed;
+    model.positions[i] = { reading->cardPic(2 * c + 1 - o)->Picture().cacheKey(),
+        QString::number(c), QString::fromStdU16String(std::u16string(entry.name)),
+        o == 1 ? QStringLiteral("       ") : QStringLiteral("Reversed"),
+        QString::fromStdU16String(std::u16string(meanings[std::size_t(i)])) };
+    reading->click(i);
+}
+
+void TestModel::type(int i, Box which, const QString& word)
+{
+    TextBox* box = which == Box::Name ? reading->cname(i)
+        : which == Box::Orientation   ? reading->corient(i)
+                                      : reading->cdescript(i);
+    QString& text = which == Box::Name ? model.positions[i].name
+        : which == Box::Orientation    ? model.positions[i].orientation
+                                       : model.positions[i].meaning;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, word);
+    text += word;
+}
+
+void TestModel::openBox(const char* item, const char* title)
+{
+    ModalBoxCatcher catcher;
+    reading->item(item)->trigger();
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QCOMPARE(catcher.boxes.front().title, QLatin1String(title));
+}
+
+void TestModel::check(int step, const char* action)
+{
+    const QByteArray where = QByteArray("after action ") + QByteArray::number(step) + ": " + action;
+    QVERIFY2(reading->marked() == model.marked, where);
+    const Dealt& dealt = Form1TestDoor::dealt(reading->form);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(dealt(i, 0) == model.cards[i] && dealt(i, 1) == model.orientations[i], where);
+        const PositionView shown = reading->position(i);
+        const PositionView& expected = model.positions[i];
+        QVERIFY2(shown.picture == expected.picture, where);
+        QVERIFY2(shown.number == expected.number, where + " number " + shown.number.toUtf8());
+        QVERIFY2(shown.name == expected.name, where + " name " + shown.name.toUtf8());
+        QVERIFY2(shown.orientation == expected.orientation,
+            where + " label " + shown.orientation.toUtf8());
+        QVERIFY2(shown.meaning == expected.meaning, where + " meaning " + shown.meaning.toUtf8());
+    }
+}
+
+void TestModel::randomUseMatchesTheModel()
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto values = [&] {
+        std::vector<double> drawn(6);
+        for (double& v : drawn)
+            v = unit(random);
+        return drawn;
+    };
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    const std::vector<double> first = values();
+    reading = std::make_unique<ReadingFixture>(first);
+    deal(first);
+    check(0, "start");
+
+    // clang-format off
+    static const QStringList words { "a", "word", " two words", "Tarot's", "   " };
+    const std::vector<Action> kinds {
+        { 35, "reveal",           [&] { reveal(pick(3)); } },
+        { 12, "New Reading",      [&] { newReading(values()); } },
+        { 10, "Reversal",         [&] { reading->reversal(); model.marked = !model.marked; } },
+        { 30, "typing",           [&] { type(pick(3), Box(pick(3)), words[pick(int(words.size()))]); } },
+        {  4, "Instructions",     [&] { openBox("instructions", "Instructions for Rovor by Quillmoor"); } },
+        {  4, "About",            [&] { openBox("about", "About Rovor by Quillmoor"); } },
+        {  5, "click on a label", [&] { reading->userClick(pick(2) ? reading->label1(pick(3)) : reading->cnum(pick(3))); } },
+    };
+    // clang-format on
+    std::vector<int> weights;
+    for (const Action& kind : kinds)
+        weights.push_back(kind.weight);
+    std::discrete_distribution<int> choose(weights.begin(), weights.end());
+
+    const Deck catalogueAtStart = Form1TestDoor::deck(reading->form);
+    std::vector<int> counts(kinds.size());
+    for (int step = 1; step <= actions; ++step) {
+        const int k = choose(random);
+        ++counts[std::size_t(k)];
+        kinds[std::size_t(k)].run();
+        check(step, kinds[std::size_t(k)].name);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(Form1TestDoor::deck(reading->form) == catalogueAtStart);
+    // Every kind of action happened often enough to matter.
+    for (int count : counts)
+        QVERIFY(count > 50);
+}
+
+QTEST_MAIN(TestModel)
+#include "tst_model.moc"

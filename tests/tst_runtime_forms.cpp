@@ -1,0 +1,499 @@
+#include "runtime/controlarray.h"
+#include "runtime/dispatch.h"
+#include "runtime/error.h"
+#include "runtime/label.h"
+#include "runtime/menuitem.h"
+#include "runtime/messagebox.h"
+#include "runtime/picturebox.h"
+#include "runtime/textbox.h"
+#include "support/modalboxcatcher.h"
+
+#include <QClipboard>
+#include <QScrollBar>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <unistd.h>
+
+namespace {
+
+// A picture whose every pixel differs from its neighbours, so any shift,
+// crop or scale shows.
+QPixmap patterned(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 3 & 255, y * 5 & 255, (x ^ y) & 255));
+    return QPixmap::fromImage(image);
+}
+
+QImage rendered(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Captures what is written to stderr while alive.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        QTEST_ASSERT(file.open());
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        dup2(file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+
+    QString text()
+    {
+        restore();
+        file.seek(0);
+        return QString::fromUtf8(file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
+    }
+
+    QTemporaryFile file;
+    int saved = -1;
+};
+
+// A form with two menu items and a control array of picture boxes, bound
+// through the dispatch like a real form's events.
+class TestForm : public QWidget {
+public:
+    TestForm()
+    {
+        setWindowTitle(QStringLiteral("Test form"));
+        for (Integer i = 0; i < 3; ++i) {
+            auto* box = new PictureBox(this);
+            box->setGeometry(i * 60, 0, 50, 50);
+            boxes.load(i, box);
+        }
+        bindEvent(failing, &MenuItem::Click, this, &TestForm::fail);
+        bindEvent(counting, &MenuItem::Click, this, &TestForm::count);
+        bindEvent(boxes, &PictureBox::Click, this, &TestForm::boxClicked);
+    }
+
+    void fail()
+    {
+        written = true;
+        throw OutOfRangeError("dealt", "index (5, 0)");
+    }
+    void count() { ++counted; }
+    void boxClicked(Integer Index) { clickedIndexes.append(Index); }
+
+    MenuItem* failing = new MenuItem(u"Fail", this);
+    MenuItem* counting = new MenuItem(u"Count", this);
+    ControlArray<PictureBox, 3> boxes { "boxes" };
+    bool written = false;
+    int counted = 0;
+    QList<int> clickedIndexes;
+};
+
+} // namespace
+
+class TestRuntimeForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureIsSharedNotCopied();
+    void pictureBoxHasSunkenEdgeTwoPixelsWide();
+    void pictureShownAtNaturalSizeFromInsideTopLeft_data();
+    void pictureShownAtNaturalSizeFromInsideTopLeft();
+    void pictureBoxClick_data();
+    void pictureBoxClick();
+    void controlArrayGivesItsElements();
+    void controlArrayRefusesMissingElement_data();
+    void controlArrayRefusesMissingElement();
+    void labelShowsCaptionAsPlainText();
+    void textBoxTextRoundTrip_data();
+    void textBoxTextRoundTrip();
+    void textBoxHasNoBorderNoScrollBarsAndTakesTyping_data();
+    void textBoxHasNoBorderNoScrollBarsAndTakesTyping();
+    void multiLineTextBoxWrapsAtWords();
+    void singleLineTextBoxStaysOneLine();
+    void menuItemCheckedIsMinusOneOrZero();
+    void menuItemClickLeavesMarkToHandler();
+    void messageBoxShowsTitleTextAndOneOkButton_data();
+    void messageBoxShowsTitleTextAndOneOkButton();
+    void messageBoxCarriageReturnsBreakLines();
+    void messageBoxRefusesOtherStyles();
+    void dispatchReportsRuntimeErrorAndGoesOn();
+    void dispatchPassesArrayIndex();
+};
+
+void TestRuntimeForms::pictureIsSharedNotCopied()
+{
+    const QPixmap picture = patterned(150, 180);
+    PictureBox holder;
+    PictureBox shown;
+    QVERIFY(holder.Picture().isNull());
+    holder.setPicture(picture);
+    shown.setPicture(holder.Picture());
+    QCOMPARE(shown.Picture().cacheKey(), picture.cacheKey());
+    QCOMPARE(holder.Picture().cacheKey(), picture.cacheKey());
+}
+
+void TestRuntimeForms::pictureBoxHasSunkenEdgeTwoPixelsWide()
+{
+    PictureBox box;
+    box.setGeometry(0, 0, 154, 184);
+    QCOMPARE(box.frameShape(), QFrame::Panel);
+    QCOMPARE(box.frameShadow(), QFrame::Sunken);
+    QCOMPARE(box.lineWidth(), 2);
+    QCOMPARE(box.contentsRect(), QRect(2, 2, 150, 180));
+}
+
+void TestRuntimeForms::pictureShownAtNaturalSizeFromInsideTopLeft_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("picture");
+
+    QTest::newRow("exact fit") << QSize(154, 184) << QSize(150, 180);
+    QTest::newRow("box smaller: clipped, not scaled") << QSize(57, 57) << QSize(150, 180);
+    QTest::newRow("box larger: not stretched") << QSize(200, 220) << QSize(150, 180);
+}
+
+void TestRuntimeForms::pictureShownAtNaturalSizeFromInsideTopLeft()
+{
+    QFETCH(QSize, box);
+    QFETCH(QSize, picture);
+
+    QWidget window;
+    window.setFixedSize(box);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0, 192, 0));
+    window.setPalette(palette);
+    PictureBox pictureBox(&window);
+    pictureBox.setGeometry(QRect(QPoint(0, 0), box));
+    const QPixmap pixmap = patterned(picture.width(), picture.height());
+    pictureBox.setPicture(pixmap);
+
+    const QImage shot = rendered(pictureBox);
+    const QSize visible = picture.boundedTo(box - QSize(4, 4));
+    QCOMPARE(shot.copy(QRect(QPoint(2, 2), visible)),
+        pixmap.toImage().convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), visible)));
+    if (box.width() - 4 > picture.width())
+        QCOMPARE(QColor(shot.pixel(2 + picture.width(), 2)), QColor(0, 192, 0));
+}
+
+void TestRuntimeForms::pictureBoxClick_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left, released inside") << Qt::LeftButton << QPoint(75, 90) << 1;
+    QTest::newRow("left, released outside") << Qt::LeftButton << QPoint(300, 90) << 0;
+    QTest::newRow("right button") << Qt::RightButton << QPoint(75, 90) << 0;
+}
+
+void TestRuntimeForms::pictureBoxClick()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releasedAt);
+    QFETCH(int, clicks);
+
+    QWidget window;
+    window.resize(400, 200);
+    PictureBox box(&window);
+    box.setGeometry(0, 0, 154, 184);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int clicked = 0;
+    connect(&box, &PictureBox::Click, [&] { ++clicked; });
+
+    QTest::mousePress(&box, button, {}, QPoint(75, 90));
+    QTest::mouseRelease(&box, button, {}, releasedAt);
+    QCOMPARE(clicked, clicks);
+}
+
+void TestRuntimeForms::controlArrayGivesItsElements()
+{
+    QWidget parent;
+    ControlArray<Label, 3> array { "Cnum" };
+    std::array<Label*, 3> made {};
+    for (Integer i = 0; i < 3; ++i)
+        array.load(i, made[i] = new Label(&parent));
+    for (Integer i = 0; i < 3; ++i)
+        QCOMPARE(&array(i), made[i]);
+}
+
+void TestRuntimeForms::controlArrayRefusesMissingElement_data()
+{
+    QTest::addColumn<long long>("index");
+    QTest::addColumn<QString>("operation");
+
+    QTest::newRow("one past the end") << 3LL << "element 3";
+    QTest::newRow("negative") << -1LL << "element -1";
+    QTest::newRow("largest 16-bit") << 32767LL << "element 32767";
+    QTest::newRow("wraps to 1 in 16 bits") << 65537LL << "element 65537";
+}
+
+void TestRuntimeForms::controlArrayRefusesMissingElement()
+{
+    QFETCH(long long, index);
+    QFETCH(QString, operation);
+
+    QWidget parent;
+    ControlArray<PictureBox, 3> array { "CardUse" };
+    for (Integer i = 0; i < 3; ++i)
+        array.load(i, new PictureBox(&parent));
+    try {
+        array(index);
+        QFAIL("a missing element was given");
+    } catch (const RuntimeError& error) {
+        QCOMPARE(QString::fromStdString(error.object()), QStringLiteral("CardUse"));
+        QCOMPARE(QString::fromStdString(error.operation()), operation);
+    }
+}
+
+void TestRuntimeForms::labelShowsCaptionAsPlainText()
+{
+    Label label;
+    label.setCaption(u"PAST & <b>FUTURE</b>");
+    QCOMPARE(label.Caption(), std::u16string(u"PAST & <b>FUTURE</b>"));
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+    QVERIFY(!label.hasSelectedText());
+    label.setCaption(u"");
+    QVERIFY(label.text().isEmpty());
+}
+
+void TestRuntimeForms::textBoxTextRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("seven spaces") << QStringLiteral("       ");
+    QTest::newRow("right single quotation mark") << QStringLiteral("The Fool\u2019s journey");
+    QTest::newRow("markup stays text") << QStringLiteral("<i>not italic</i>");
+}
+
+void TestRuntimeForms::textBoxTextRoundTrip()
+{
+    QFETCH(QString, text);
+
+    for (TextBox::Lines lines : { TextBox::Lines::Single, TextBox::Lines::Multi }) {
+        TextBox box(lines);
+        box.setText(text.toStdU16String());
+        QCOMPARE(box.Text(), text.toStdU16String());
+    }
+}
+
+void TestRuntimeForms::textBoxHasNoBorderNoScrollBarsAndTakesTyping_data()
+{
+    QTest::addColumn<TextBox::Lines>("lines");
+
+    QTest::newRow("single line") << TextBox::Lines::Single;
+    QTest::newRow("multi-line") << TextBox::Lines::Multi;
+}
+
+void TestRuntimeForms::textBoxHasNoBorderNoScrollBarsAndTakesTyping()
+{
+    QFETCH(TextBox::Lines, lines);
+
+    QWidget window;
+    TextBox box(lines, &window);
+    box.setGeometry(0, 0, 150, 40);
+    box.setText(std::u16string(400, u'x'));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(box.frameShape(), QFrame::NoFrame);
+    QVERIFY(!box.horizontalScrollBar()->isVisible());
+    QVERIFY(!box.verticalScrollBar()->isVisible());
+    QVERIFY(!box.isReadOnly());
+    QVERIFY(box.tabChangesFocus());
+
+    box.setText(u"typed:");
+    box.setFocus();
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral(" hello"));
+    QCOMPARE(box.Text(), std::u16string(u"typed: hello"));
+}
+
+void TestRuntimeForms::multiLineTextBoxWrapsAtWords()
+{
+    QWidget window;
+    TextBox box(TextBox::Lines::Multi, &window);
+    box.setGeometry(0, 0, 153, 153);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString text = QStringLiteral("A meaning much wider than its box goes on to further "
+                                        "lines, each of them broken between words.");
+    box.setText(text.toStdU16String());
+
+    QTextLayout* layout = box.document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 1);
+    for (int n = 1; n < layout->lineCount(); ++n) {
+        const int start = layout->lineAt(n).textStart();
+        QCOMPARE(text.at(start - 1), QLatin1Char(' '));
+    }
+    QCOMPARE(box.Text(), text.toStdU16String());
+}
+
+void TestRuntimeForms::singleLineTextBoxStaysOneLine()
+{
+    QWidget window;
+    TextBox box(TextBox::Lines::Single, &window);
+    box.setGeometry(0, 0, 100, 19);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box.setFocus();
+
+    box.setText(u"THE FOOL");
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("!"));
+    QCOMPARE(box.Text(), std::u16string(u"THE FOOL!"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral(" and\nmore"));
+    box.paste();
+    QCOMPARE(box.Text(), std::u16string(u"THE FOOL! and"));
+    QCOMPARE(box.document()->blockCount(), 1);
+}
+
+void TestRuntimeForms::menuItemCheckedIsMinusOneOrZero()
+{
+    MenuItem item(u"Reversal", nullptr);
+    QCOMPARE(item.Checked(), False);
+    item.setChecked(True);
+    QCOMPARE(item.Checked(), Truth(-1));
+    QVERIFY(item.isChecked());
+    item.setChecked(static_cast<Truth>(~item.Checked()));
+    QCOMPARE(item.Checked(), Truth(0));
+    item.setChecked(7); // any non-zero value sets the mark
+    QCOMPARE(item.Checked(), True);
+}
+
+void TestRuntimeForms::menuItemClickLeavesMarkToHandler()
+{
+    MenuItem checked(u"Reversal", nullptr);
+    checked.setChecked(True);
+    MenuItem plain(u"About", nullptr);
+    int clicks = 0;
+    connect(&checked, &MenuItem::Click, [&] { ++clicks; });
+    connect(&plain, &MenuItem::Click, [&] { ++clicks; });
+
+    checked.trigger();
+    plain.trigger();
+    QCOMPARE(clicks, 2);
+    QCOMPARE(checked.Checked(), True);
+    QVERIFY(!plain.isCheckable());
+}
+
+void TestRuntimeForms::messageBoxShowsTitleTextAndOneOkButton_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("one line") << QStringLiteral("Hello") << QStringLiteral("Hello");
+    QTest::newRow("two lines") << QStringLiteral("one\rtwo") << QStringLiteral("one\ntwo");
+    QTest::newRow("empty line between")
+        << QStringLiteral("one\r\rtwo") << QStringLiteral("one\n\ntwo");
+    QTest::newRow("markup stays text") << QStringLiteral("<b>x</b>") << QStringLiteral("<b>x</b>");
+}
+
+void TestRuntimeForms::messageBoxShowsTitleTextAndOneOkButton()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, shown);
+
+    Qt::TextFormat format = Qt::AutoText;
+    ModalBoxCatcher catcher([&](QMessageBox& box) { format = box.textFormat(); });
+    const std::int32_t result = Message_box(prompt.toStdU16String(), 0, u"A title");
+
+    QCOMPARE(result, 1);
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    const ModalBoxCatcher::Box& box = catcher.boxes.front();
+    QCOMPARE(box.title, QStringLiteral("A title"));
+    QCOMPARE(box.text, shown);
+    QCOMPARE(box.buttons, QList<QMessageBox::StandardButton> { QMessageBox::Ok });
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QVERIFY(box.modal);
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void TestRuntimeForms::messageBoxCarriageReturnsBreakLines()
+{
+    // Each carriage return is a line of its own on the screen: the box grows
+    // by one line per return, two returns making an empty line.
+    QList<int> heights;
+    for (const char16_t* prompt : { u"one", u"one\rtwo", u"one\r\rtwo" }) {
+        ModalBoxCatcher catcher([&](QMessageBox& box) {
+            heights.append(
+                box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->sizeHint().height());
+        });
+        Message_box(prompt, 0, u"Lines");
+    }
+    QCOMPARE(heights.size(), 3);
+    const int line = heights[1] - heights[0];
+    QVERIFY(line > 0);
+    QCOMPARE(heights[2] - heights[1], line);
+}
+
+void TestRuntimeForms::messageBoxRefusesOtherStyles()
+{
+    ModalBoxCatcher catcher;
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, Message_box(u"text", 16, u"title"));
+    QVERIFY(catcher.boxes.empty());
+}
+
+void TestRuntimeForms::dispatchReportsRuntimeErrorAndGoesOn()
+{
+    TestForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ModalBoxCatcher catcher;
+    StderrCapture capture;
+
+    form.failing->trigger();
+    const QString written = capture.text();
+
+    QVERIFY(form.written);
+    QCOMPARE(written.count(QLatin1Char('\n')), 1);
+    QVERIFY(written.contains(QStringLiteral("Subscript out of range")));
+    QVERIFY(written.contains(QStringLiteral("dealt")));
+    QVERIFY(written.contains(QStringLiteral("index (5, 0)")));
+    QCOMPARE(catcher.boxes.size(), std::size_t(1));
+    QCOMPARE(catcher.boxes.front().title, QStringLiteral("Test form"));
+    QVERIFY(catcher.boxes.front().modal);
+    const QString text = catcher.boxes.front().text;
+    QVERIFY(text.contains(QStringLiteral("Subscript out of range")));
+    QVERIFY(text.contains(QStringLiteral("Object: dealt")));
+    QVERIFY(text.contains(QStringLiteral("Operation: index (5, 0)")));
+
+    // The program goes on: later events run, a failing one again included.
+    form.counting->trigger();
+    form.failing->trigger();
+    form.counting->trigger();
+    QCOMPARE(form.counted, 2);
+    QCOMPARE(catcher.boxes.size(), std::size_t(2));
+}
+
+void TestRuntimeForms::dispatchPassesArrayIndex()
+{
+    TestForm form;
+    form.resize(200, 200);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (Integer i : { 2, 0, 1 })
+        QTest::mouseClick(&form.boxes(i), Qt::LeftButton);
+    QCOMPARE(form.clickedIndexes, (QList<int> { 2, 0, 1 }));
+}
+
+QTEST_MAIN(TestRuntimeForms)
+#include "tst_runtime_forms.moc"
