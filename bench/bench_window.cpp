@@ -1,0 +1,220 @@
+// What a user waits for, each beside the floor of the same work done
+// directly on Qt: the window's creation, a deal and a reveal.
+#include "deck/dealing.h"
+#include "runtime/picturebox.h"
+#include "window/cardpictures.h"
+#include "window/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Shows widget and waits for its first painted frame.
+void showToFirstFrame(QWidget& widget)
+{
+    struct FirstPaint : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    widget.installEventFilter(&watch);
+    widget.show();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    widget.removeEventFilter(&watch);
+}
+
+void createWindow(benchmark::State& state, bool withPictures)
+{
+    RuntimePlatform platform;
+    for (auto _ : state) {
+        auto form = withPictures ? std::make_unique<Form1>(platform)
+                                 : std::make_unique<Form1>(platform, CardPictures {});
+        showToFirstFrame(*form);
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_WindowCreation(benchmark::State& state) { createWindow(state, true); }
+void BM_WindowCreationEmptyStore(benchmark::State& state) { createWindow(state, false); }
+
+// The real window, shown, with its controls found by name.
+struct RealWindow {
+    RuntimePlatform platform;
+    Form1 form { platform };
+    QAction* newReading = nullptr;
+    std::array<PictureBox*, 3> cards {};
+
+    RealWindow()
+    {
+        showToFirstFrame(form);
+        newReading = form.findChild<QAction*>(QStringLiteral("NewDeal"));
+        for (int i = 0; i < 3; ++i)
+            cards[i] = form.findChild<PictureBox*>(QStringLiteral("CardUse(%1)").arg(i));
+    }
+    void revealAll()
+    {
+        for (PictureBox* card : cards)
+            emit card->Click();
+    }
+};
+
+// The floor: the same kinds of Qt widgets, set directly.
+struct FloorWindow {
+    QWidget window;
+    std::array<QTextEdit*, 9> texts {}; // meaning, name and orientation of each position
+    std::array<QLabel*, 3> numbers {};
+    std::array<QLabel*, 3> pictures {};
+    CardPictures store = loadCardPictures();
+
+    FloorWindow()
+    {
+        window.resize(553, 451);
+        auto* layout = new QVBoxLayout(&window);
+        for (auto& text : texts)
+            layout->addWidget(text = new QTextEdit);
+        for (auto& number : numbers)
+            layout->addWidget(number = new QLabel);
+        for (auto& picture : pictures)
+            layout->addWidget(picture = new QLabel);
+        showToFirstFrame(window);
+    }
+    void fill()
+    {
+        for (auto* text : texts)
+            text->setPlainText(QStringLiteral("A new beginning is at hand. Taking a leap of faith."));
+        for (auto* number : numbers)
+            number->setText(QStringLiteral("21"));
+    }
+};
+
+void BM_Deal(benchmark::State& state)
+{
+    RealWindow real;
+    for (auto _ : state) {
+        state.PauseTiming();
+        real.revealAll();
+        state.ResumeTiming();
+        real.newReading->trigger();
+    }
+}
+
+void BM_DealFloor(benchmark::State& state)
+{
+    FloorWindow floor;
+    for (auto _ : state) {
+        state.PauseTiming();
+        floor.fill();
+        state.ResumeTiming();
+        for (auto* text : floor.texts)
+            text->setPlainText(QString());
+        for (auto* number : floor.numbers)
+            number->setText(QString());
+        for (auto* picture : floor.pictures)
+            picture->setPixmap(floor.store.back);
+    }
+}
+
+void BM_Reveal(benchmark::State& state)
+{
+    RealWindow real;
+    int position = 0;
+    for (auto _ : state) {
+        emit real.cards[position]->Click();
+        real.form.repaint();
+        position = (position + 1) % 3;
+    }
+}
+
+void BM_RevealFloor(benchmark::State& state)
+{
+    FloorWindow floor;
+    const QString name = QStringLiteral("THE WHEEL OF FORTUNE");
+    const QString meaning = QStringLiteral("A turning point is at hand. The wheel is turning in one's "
+                                           "favour. Luck, cycles and fate.");
+    const QString orientation = QStringLiteral("       ");
+    int position = 0;
+    for (auto _ : state) {
+        floor.numbers[position]->setText(QStringLiteral("10"));
+        floor.pictures[position]->setPixmap(floor.store.faces[20]);
+        floor.texts[3 + position]->setPlainText(name);
+        floor.texts[position]->setPlainText(meaning);
+        floor.texts[6 + position]->setPlainText(orientation);
+        floor.window.repaint();
+        position = (position + 1) % 3;
+    }
+}
+
+BENCHMARK(BM_WindowCreation)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WindowCreationEmptyStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Deal)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_DealFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_Reveal)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_RevealFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Keeps each benchmark's time per iteration for the summary.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+void summarise(const std::map<std::string, double>& t)
+{
+    struct Row {
+        const char* figure;
+        const char* measured;
+        const char* floor;
+        double target;
+    };
+    const Row rows[] = {
+        { "window creation, pictures against empty store", "BM_WindowCreation", "BM_WindowCreationEmptyStore", 1.25 },
+        { "deal against its floor", "BM_Deal", "BM_DealFloor", 1.5 },
+        { "reveal with repaint against its floor", "BM_Reveal", "BM_RevealFloor", 1.5 },
+    };
+    std::printf("\n%-48s %10s %10s %7s %7s\n", "figure", "measured", "floor", "ratio", "target");
+    for (const Row& row : rows) {
+        if (!t.count(row.measured) || !t.count(row.floor))
+            continue;
+        const double ratio = t.at(row.measured) / t.at(row.floor);
+        std::printf("%-48s %10.1f %10.1f %7.2f %6.2f  %s\n", row.figure, t.at(row.measured), t.at(row.floor), ratio,
+            row.target, ratio <= row.target ? "met" : "MISSED");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+    summarise(recorder.times);
+    return 0;
+}
