@@ -18,11 +18,16 @@ double RuntimePlatform::Next_random()
     return ::Next_random();
 }
 
+namespace {
+
+// One of outcomes equally likely results, 0 to outcomes - 1, from a value in [0, 1).
 Integer Draw(double value, Integer outcomes)
 {
     // Rounded down in double precision, never to the nearest: 21.78 is card 21.
     return Whole_part(value * outcomes);
 }
+
+} // namespace
 
 void Shuffle(Dealt& dealt, ReadingWindow& window, DealPlatform& platform)
 {

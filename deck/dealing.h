@@ -45,6 +45,3 @@ public:
 // and, only while the Reversal mark is on, three orientations (otherwise all
 // upright). Any non-zero answer of Reversal_checked counts as true.
 void Shuffle(Dealt& dealt, ReadingWindow& window, DealPlatform& platform);
-
-// One of outcomes equally likely results, 0 to outcomes - 1, from a value in [0, 1).
-Integer Draw(double value, Integer outcomes);
