@@ -7,6 +7,7 @@
 #include "runtime/picturebox.h"
 #include "runtime/textbox.h"
 #include "support/modalboxcatcher.h"
+#include "support/textinput.h"
 
 #include <QClipboard>
 #include <QScrollBar>
@@ -19,6 +20,33 @@
 #include <unistd.h>
 
 namespace {
+
+enum class Route { Paste, Drop };
+
+// Reaches what the platform calls when the user pastes, as X11 calls it.
+class PlatformTextBox : public TextBox {
+public:
+    using TextBox::TextBox;
+    using TextBox::canInsertFromMimeData;
+    using TextBox::insertFromMimeData;
+};
+
+// A shown text box into which the user typed "Tarot", the caret after it.
+struct TypedTextBox {
+    explicit TypedTextBox(TextBox::Lines lines)
+        : box(lines, &window)
+    {
+        box.setGeometry(0, 0, 153, lines == TextBox::Lines::Single ? 19 : 153);
+        window.show();
+        QTEST_ASSERT(QTest::qWaitForWindowExposed(&window));
+        box.setFocus();
+        QTest::keyClicks(&box, QStringLiteral("Tarot"));
+    }
+    QString text() const { return QString::fromStdU16String(box.Text()); }
+
+    QWidget window;
+    PlatformTextBox box;
+};
 
 // A picture whose every pixel differs from its neighbours, so any shift,
 // crop or scale shows.
@@ -125,6 +153,12 @@ private slots:
     void textBoxHasNoBorderNoScrollBarsAndTakesTyping();
     void multiLineTextBoxWrapsAtWords();
     void singleLineTextBoxStaysOneLine();
+    void textBoxTakesOnlyPlainTextFromPasteAndDrop_data();
+    void textBoxTakesOnlyPlainTextFromPasteAndDrop();
+    void textBoxTakesNothingWhenThereIsNoData_data();
+    void textBoxTakesNothingWhenThereIsNoData();
+    void textBoxInputStopsAtItsLimit_data();
+    void textBoxInputStopsAtItsLimit();
     void menuItemCheckedIsMinusOneOrZero();
     void menuItemClickLeavesMarkToHandler();
     void messageBoxShowsTitleTextAndOneOkButton_data();
@@ -364,6 +398,135 @@ void TestRuntimeForms::singleLineTextBoxStaysOneLine()
     box.paste();
     QCOMPARE(box.Text(), std::u16string(u"THE FOOL! and"));
     QCOMPARE(box.document()->blockCount(), 1);
+}
+
+void TestRuntimeForms::textBoxTakesOnlyPlainTextFromPasteAndDrop_data()
+{
+    QTest::addColumn<TextBox::Lines>("lines");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<Payload>("payload");
+    QTest::addColumn<QString>("shown"); // after "Tarot" was typed
+    QTest::addColumn<bool>("dragAccepted");
+
+    const QString filled = QStringLiteral("Tarot") + QString(TextBox::inputLimit - 5, u'x');
+    const QString firstLine = QStringLiteral("Tarotone");
+    const QString allLines = QStringLiteral("Tarotone\ntwo\nthree\nfour");
+    // clang-format off
+    const struct { const char* name; Payload payload; QString single; QString multi; bool accepted; } rows[] {
+        { "empty data",        Payload::Empty,   "Tarot",              "Tarot",              false },
+        { "only a picture",    Payload::Picture, "Tarot",              "Tarot",              false },
+        { "only a file list",  Payload::Urls,    "Tarot" + urlText,    "Tarot" + urlText,    true },
+        { "text in lines",     Payload::Lines,   firstLine,            allLines,             true },
+        { "1 MB of text",      Payload::Huge,    filled,               filled,               true },
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        for (Route route : { Route::Paste, Route::Drop }) {
+            const char* how = route == Route::Paste ? "paste" : "drop";
+            QTest::addRow("%s, single line, %s", how, row.name)
+                << TextBox::Lines::Single << route << row.payload << row.single << row.accepted;
+            QTest::addRow("%s, multi-line, %s", how, row.name)
+                << TextBox::Lines::Multi << route << row.payload << row.multi << row.accepted;
+        }
+    }
+}
+
+void TestRuntimeForms::textBoxTakesOnlyPlainTextFromPasteAndDrop()
+{
+    QFETCH(TextBox::Lines, lines);
+    QFETCH(Route, route);
+    QFETCH(Payload, payload);
+    QFETCH(QString, shown);
+    QFETCH(bool, dragAccepted);
+
+    TypedTextBox typed(lines);
+    if (route == Route::Paste)
+        pasteInto(&typed.box, mimeOf(payload));
+    else
+        QCOMPARE(dropAtCaret(&typed.box, *mimeOf(payload)), dragAccepted);
+
+    QCOMPARE(typed.text().size(), shown.size());
+    QCOMPARE(typed.text(), shown);
+    // The caret follows what came in, so typing goes on after it.
+    if (shown.size() < TextBox::inputLimit) {
+        QTest::keyClicks(&typed.box, QStringLiteral("!"));
+        QCOMPARE(typed.text(), shown + u'!');
+    }
+}
+
+void TestRuntimeForms::textBoxTakesNothingWhenThereIsNoData_data()
+{
+    QTest::addColumn<TextBox::Lines>("lines");
+
+    QTest::newRow("single line") << TextBox::Lines::Single;
+    QTest::newRow("multi-line") << TextBox::Lines::Multi;
+}
+
+void TestRuntimeForms::textBoxTakesNothingWhenThereIsNoData()
+{
+    QFETCH(TextBox::Lines, lines);
+
+    // With nothing on the clipboard or in the selection, X11 gives no data at all.
+    TypedTextBox typed(lines);
+    QVERIFY(!typed.box.canInsertFromMimeData(nullptr));
+    typed.box.insertFromMimeData(nullptr);
+    QCOMPARE(typed.text(), QStringLiteral("Tarot"));
+
+    QGuiApplication::clipboard()->clear();
+    typed.box.paste();
+    QTest::keyClick(&typed.box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&typed.box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(typed.text(), QStringLiteral("Tarot"));
+}
+
+void TestRuntimeForms::textBoxInputStopsAtItsLimit_data()
+{
+    QTest::addColumn<TextBox::Lines>("lines");
+
+    QTest::newRow("single line") << TextBox::Lines::Single;
+    QTest::newRow("multi-line") << TextBox::Lines::Multi;
+}
+
+void TestRuntimeForms::textBoxInputStopsAtItsLimit()
+{
+    QFETCH(TextBox::Lines, lines);
+    const qsizetype limit = TextBox::inputLimit;
+
+    TypedTextBox typed(lines);
+    typed.box.setText(std::u16string(limit - 1, u'a'));
+    typed.box.moveCursor(QTextCursor::End);
+    // A character made of two UTF-16 units is never split at the limit.
+    pasteInto(&typed.box, [] {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(QStringLiteral("\U0001F0CF"));
+        return data;
+    }());
+    QCOMPARE(typed.text(), QString(limit - 1, u'a'));
+
+    QTest::keyClicks(&typed.box, QStringLiteral("bc"));
+    QCOMPARE(typed.text(), QString(limit - 1, u'a') + u'b');
+    if (lines == TextBox::Lines::Multi) {
+        QTest::keyClick(&typed.box, Qt::Key_Return);
+        QCOMPARE(typed.text().size(), limit);
+    }
+
+    // Room made by deleting or selecting is room to type or paste into.
+    QTest::keyClick(&typed.box, Qt::Key_Backspace);
+    QTest::keyClicks(&typed.box, QStringLiteral("de"));
+    QCOMPARE(typed.text(), QString(limit - 1, u'a') + u'd');
+    QTest::keyClick(&typed.box, Qt::Key_Home);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(&typed.box, Qt::Key_Right, Qt::ShiftModifier);
+    pasteInto(&typed.box, mimeOf(Payload::Huge));
+    QCOMPARE(typed.text(), QString(3, u'x') + QString(limit - 4, u'a') + u'd');
+
+    // An input method's text is held to the limit as well.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("fg"));
+    QTest::keyClick(&typed.box, Qt::Key_End);
+    QTest::keyClick(&typed.box, Qt::Key_Backspace);
+    QApplication::sendEvent(&typed.box, &composed);
+    QCOMPARE(typed.text(), QString(3, u'x') + QString(limit - 4, u'a') + u'f');
 }
 
 void TestRuntimeForms::menuItemCheckedIsMinusOneOrZero()
