@@ -2,9 +2,12 @@
 #include "support/form1testdoor.h"
 #include "support/modalboxcatcher.h"
 #include "support/readingfixture.h"
+#include "support/textinput.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -13,9 +16,47 @@
 
 namespace {
 
-constexpr int actions = 3000;
+constexpr int actions = 10'000;
 
 enum class Box { Name, Orientation, Meaning };
+
+// The text a payload carries, as a user would read it.
+QString textOf(Payload payload)
+{
+    switch (payload) {
+    case Payload::Empty:
+    case Payload::Picture:
+        return {};
+    case Payload::Urls:
+        return urlText;
+    case Payload::Lines:
+        return linesText;
+    case Payload::Huge:
+        return QString(1'000'000, u'x');
+    }
+    return {};
+}
+
+// A shown text for a failure message: its start and its length.
+QByteArray brief(const QString& text)
+{
+    const QByteArray start = text.left(60).toUtf8() + (text.size() > 60 ? "..." : "");
+    return '"' + start + "\" (" + QByteArray::number(text.size()) + " units)";
+}
+
+// input arriving at the end of a box that shows shown: a single-line box
+// takes it up to its first line break, and no box holds more than the limit.
+void takeIn(QString& shown, QString input, Box which)
+{
+    if (which == Box::Meaning) {
+        input.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    } else {
+        const qsizetype lineBreak = input.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (lineBreak >= 0)
+            input.truncate(lineBreak);
+    }
+    shown += input.left(std::max<qsizetype>(TextBox::inputLimit - shown.size(), 0));
+}
 
 struct Action {
     int weight;
@@ -46,6 +87,10 @@ private:
     void newReading(const std::vector<double>& values);
     void reveal(int i);
     void type(int i, Box which, const QString& word);
+    void paste(int i, Box which, Payload payload);
+    void drop(int i, Box which, Payload payload);
+    TextBox* box(int i, Box which) const;
+    QString& shown(int i, Box which);
     void openBox(const char* item, const char* title);
     void check(int step, const char* action);
 
@@ -82,18 +127,43 @@ void TestModel::reveal(int i)
     reading->click(i);
 }
 
+TextBox* TestModel::box(int i, Box which) const
+{
+    return which == Box::Name       ? reading->cname(i)
+        : which == Box::Orientation ? reading->corient(i)
+                                    : reading->cdescript(i);
+}
+
+QString& TestModel::shown(int i, Box which)
+{
+    return which == Box::Name       ? model.positions[i].name
+        : which == Box::Orientation ? model.positions[i].orientation
+                                    : model.positions[i].meaning;
+}
+
+// Each of these puts its input at the end of the box's text.
 void TestModel::type(int i, Box which, const QString& word)
 {
-    TextBox* box = which == Box::Name ? reading->cname(i)
-        : which == Box::Orientation   ? reading->corient(i)
-                                      : reading->cdescript(i);
-    QString& text = which == Box::Name ? model.positions[i].name
-        : which == Box::Orientation    ? model.positions[i].orientation
-                                       : model.positions[i].meaning;
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(box, word);
-    text += word;
+    box(i, which)->setFocus();
+    QTest::keyClick(box(i, which), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box(i, which), word);
+    takeIn(shown(i, which), word, which);
+}
+
+void TestModel::paste(int i, Box which, Payload payload)
+{
+    box(i, which)->setFocus();
+    QTest::keyClick(box(i, which), Qt::Key_End, Qt::ControlModifier);
+    pasteInto(box(i, which), mimeOf(payload));
+    takeIn(shown(i, which), textOf(payload), which);
+}
+
+void TestModel::drop(int i, Box which, Payload payload)
+{
+    box(i, which)->setFocus();
+    QTest::keyClick(box(i, which), Qt::Key_End, Qt::ControlModifier);
+    dropAtCaret(box(i, which), *mimeOf(payload));
+    takeIn(shown(i, which), textOf(payload), which);
 }
 
 void TestModel::openBox(const char* item, const char* title)
@@ -114,11 +184,11 @@ void TestModel::check(int step, const char* action)
         const PositionView shown = reading->position(i);
         const PositionView& expected = model.positions[i];
         QVERIFY2(shown.picture == expected.picture, where);
-        QVERIFY2(shown.number == expected.number, where + " number " + shown.number.toUtf8());
-        QVERIFY2(shown.name == expected.name, where + " name " + shown.name.toUtf8());
+        QVERIFY2(shown.number == expected.number, where + " number " + brief(shown.number));
+        QVERIFY2(shown.name == expected.name, where + " name " + brief(shown.name));
         QVERIFY2(shown.orientation == expected.orientation,
-            where + " label " + shown.orientation.toUtf8());
-        QVERIFY2(shown.meaning == expected.meaning, where + " meaning " + shown.meaning.toUtf8());
+            where + " label " + brief(shown.orientation));
+        QVERIFY2(shown.meaning == expected.meaning, where + " meaning " + brief(shown.meaning));
     }
 }
 
@@ -148,6 +218,8 @@ void TestModel::randomUseMatchesTheModel()
         {  4, "Instructions",     [&] { openBox("instructions", "Instructions for Rovor by Quillmoor"); } },
         {  4, "About",            [&] { openBox("about", "About Rovor by Quillmoor"); } },
         {  5, "click on a label", [&] { reading->userClick(pick(2) ? reading->label1(pick(3)) : reading->cnum(pick(3))); } },
+        { 10, "paste",            [&] { paste(pick(3), Box(pick(3)), Payload(pick(5))); } },
+        {  6, "drop",             [&] { drop(pick(3), Box(pick(3)), Payload(pick(5))); } },
     };
     // clang-format on
     std::vector<int> weights;
