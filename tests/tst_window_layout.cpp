@@ -66,11 +66,14 @@ void TestWindowLayout::positionControls_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QColor>("textColour");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("families"); // as requested, the stand-in last
 
     const QColor standard = QApplication::palette().color(QPalette::WindowText);
     const QColor standardText = QApplication::palette().color(QPalette::Text);
     const QColor darkRed(64, 0, 0);
     const QStringList captions { "PAST", "PRESENT", "FUTURE" };
+    const QStringList arial { "Arial", "Liberation Sans" };
+    const QStringList sansSerif { "MS Sans Serif", "Liberation Sans" };
     for (int i = 0; i < 3; ++i) {
         const int shift = 184 * i;
         const auto row = [&](const char* array) -> QTestData& {
@@ -78,12 +81,12 @@ void TestWindowLayout::positionControls_data()
                 << QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
         };
         // clang-format off
-        row("Label1")    << Kind::Label      << QRect(40 + shift,  32, 105,  17) << 13 << 700 << false << int(Qt::AlignHCenter) << standard     << captions[i];
-        row("Cnum")      << Kind::Label      << QRect(64 + shift,  48,  57,  17) << 13 << 700 << false << int(Qt::AlignHCenter) << darkRed      << QString();
-        row("Cname")     << Kind::TextBox    << QRect( 8 + shift,  64, 169,  19) << 11 << 700 << false << int(Qt::AlignHCenter) << standardText << QString();
-        row("Corient")   << Kind::TextBox    << QRect(24 + shift,  80, 137,  14) << 11 << 400 << true  << int(Qt::AlignHCenter) << standardText << QString();
-        row("CardUse")   << Kind::PictureBox << QRect(16 + shift,  96, 154, 184) << 0  << 0   << false << 0                     << standard     << QString();
-        row("Cdescript") << Kind::TextBox    << QRect(16 + shift, 296, 153, 153) << 13 << 400 << false << int(Qt::AlignLeft)    << standardText << QString();
+        row("Label1")    << Kind::Label      << QRect(40 + shift,  32, 105,  17) << 13 << 700 << false << int(Qt::AlignHCenter) << standard     << captions[i] << arial;
+        row("Cnum")      << Kind::Label      << QRect(64 + shift,  48,  57,  17) << 13 << 700 << false << int(Qt::AlignHCenter) << darkRed      << QString()   << arial;
+        row("Cname")     << Kind::TextBox    << QRect( 8 + shift,  64, 169,  19) << 11 << 700 << false << int(Qt::AlignHCenter) << standardText << QString()   << arial;
+        row("Corient")   << Kind::TextBox    << QRect(24 + shift,  80, 137,  14) << 11 << 400 << true  << int(Qt::AlignHCenter) << standardText << QString()   << arial;
+        row("CardUse")   << Kind::PictureBox << QRect(16 + shift,  96, 154, 184) << 0  << 0   << false << 0                     << standard     << QString()   << QStringList();
+        row("Cdescript") << Kind::TextBox    << QRect(16 + shift, 296, 153, 153) << 13 << 400 << false << int(Qt::AlignLeft)    << standardText << QString()   << sansSerif;
         // clang-format on
     }
 }
@@ -99,6 +102,7 @@ void TestWindowLayout::positionControls()
     QFETCH(int, alignment);
     QFETCH(QColor, textColour);
     QFETCH(QString, caption);
+    QFETCH(QStringList, families);
 
     QWidget* control = reading->control<QWidget>(name);
     QCOMPARE(control->geometry(), geometry);
@@ -131,8 +135,10 @@ void TestWindowLayout::positionControls()
         return;
     }
 
+    // Whichever of them the machine has is what shows.
+    QCOMPARE(control->font().families(), families);
     const QFontInfo font(control->font());
-    QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+    QVERIFY2(families.contains(font.family()), qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(control->font().weight(), weight);
     QCOMPARE(font.italic(), italic);
