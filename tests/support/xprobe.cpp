@@ -14,7 +14,8 @@
 
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 int closeWindow(Display* display, Window window)
 {
@@ -39,7 +40,8 @@ int printPixel(Display* display, int x, int y)
     const auto channel = [pixel](unsigned long mask) {
         return static_cast<unsigned>((pixel & mask) >> std::countr_zero(mask));
     };
-    std::printf("%u %u %u\n", channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask));
+    std::printf("%u %u %u\n", channel(image->red_mask), channel(image->green_mask),
+        channel(image->blue_mask));
     XDestroyImage(image);
     return 0;
 }
@@ -53,8 +55,8 @@ int waitForWindowManager(Display* display)
         unsigned long items = 0;
         unsigned long left = 0;
         unsigned char* value = nullptr;
-        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type, &format,
-            &items, &left, &value);
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+            &type, &format, &items, &left, &value);
         if (value)
             XFree(value);
         if (type != None)
@@ -70,7 +72,8 @@ int waitForWindowManager(Display* display)
 int main(int argc, char* argv[])
 {
     const char* what = argc > 1 ? argv[1] : "";
-    const bool known = (std::strcmp(what, "close") == 0 && argc == 3) || (std::strcmp(what, "pixel") == 0 && argc == 4)
+    const bool known = (std::strcmp(what, "close") == 0 && argc == 3)
+        || (std::strcmp(what, "pixel") == 0 && argc == 4)
         || (std::strcmp(what, "wm") == 0 && argc == 2);
     if (!known) {
         std::fprintf(stderr, "usage: xprobe close WINDOW | pixel X Y | wm\n");
