@@ -38,8 +38,8 @@ class TestCardPictures : public QObject {
 
 private slots:
     void initTestCase();
-    void embeddedRowsAreFileRowsTopDown_data() { pictureRows(); }
-    void embeddedRowsAreFileRowsTopDown();
+    void embeddedPixelsAreFilePixelsTopDown_data() { pictureRows(); }
+    void embeddedPixelsAreFilePixelsTopDown();
     void pictureHoldsEmbeddedRowsInPlace_data() { pictureRows(); }
     void pictureHoldsEmbeddedRowsInPlace();
     void pictureShowsFilePixels_data() { pictureRows(); }
@@ -56,18 +56,21 @@ void TestCardPictures::initTestCase()
     pictures = loadCardPictures();
 }
 
-void TestCardPictures::embeddedRowsAreFileRowsTopDown()
+void TestCardPictures::embeddedPixelsAreFilePixelsTopDown()
 {
     QFETCH(QString, name);
     QFETCH(int, picture);
     const QByteArray file = assetFile(name);
     QCOMPARE(file.size(), 81414);
-    // The file stores the bottom row first; every row keeps all its bytes,
-    // the 2 fill bytes too.
+    // The file stores the bottom row first, 3 bytes a pixel and 2 fill bytes
+    // a row; the program's row y is the file's row 179 - y, 4 bytes a pixel.
     for (int y = 0; y < 180; ++y) {
-        const unsigned char* embedded = CardRows::picture(picture) + y * 452;
-        if (std::memcmp(embedded, file.constData() + 54 + (179 - y) * 452, 452) != 0)
-            QFAIL(qPrintable(QStringLiteral("row %1 is not stored row %2").arg(y).arg(179 - y)));
+        for (int x = 0; x < 150; ++x) {
+            const unsigned char* embedded = CardRows::picture(picture) + y * 600 + 4 * x;
+            const char* stored = file.constData() + 54 + (179 - y) * 452 + 3 * x;
+            if (std::memcmp(embedded, stored, 3) != 0 || embedded[3] != 255)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is not the file's").arg(x).arg(y)));
+        }
     }
 }
 
@@ -77,8 +80,8 @@ void TestCardPictures::pictureHoldsEmbeddedRowsInPlace()
     QFETCH(int, k);
     const QImage image = (k < 0 ? pictures.back : pictures.faces[k]).toImage();
     QCOMPARE(image.constBits(), CardRows::picture(picture));
-    QCOMPARE(image.bytesPerLine(), 452);
-    QCOMPARE(image.format(), QImage::Format_BGR888);
+    QCOMPARE(image.bytesPerLine(), 600);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
 }
 
 void TestCardPictures::pictureShowsFilePixels()

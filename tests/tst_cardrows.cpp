@@ -22,7 +22,7 @@ QByteArray withField(QByteArray file, int offset, int size, qint64 value)
 
 // A card picture file whose every stored byte tells where it lies: byte k of
 // stored row r is (r + k) mod 256, so each row differs from every other and
-// the fill bytes are not 0.
+// so does each byte of a pixel.
 QByteArray goodFile(int pixelsPerMetre = 5905)
 {
     QByteArray file(81414, '\0');
@@ -78,7 +78,7 @@ private slots:
     void acceptsTheLayout();
     void rejectsEachDamagedField_data();
     void rejectsEachDamagedField();
-    void derivesRowsTopRowFirst();
+    void embedsPixelsTopRowFirst();
     void toolFailsClearlyAndLeavesNoSource_data();
     void toolFailsClearlyAndLeavesNoSource();
 
@@ -139,14 +139,19 @@ void TestCardRows::rejectsEachDamagedField()
     QCOMPARE(layoutError(file), error);
 }
 
-void TestCardRows::derivesRowsTopRowFirst()
+void TestCardRows::embedsPixelsTopRowFirst()
 {
     const QByteArray file = goodFile();
-    const std::vector<unsigned char> rows = CardBitmap::topDownRows(bytesOf(file));
-    QCOMPARE(rows.size(), std::size_t(180 * 452));
+    const std::vector<unsigned char> rows = CardBitmap::embeddedRows(bytesOf(file));
+    QCOMPARE(rows.size(), std::size_t(180 * 600));
     for (int y = 0; y < 180; ++y) {
-        if (std::memcmp(rows.data() + y * 452, file.constData() + 54 + (179 - y) * 452, 452) != 0)
-            QFAIL(qPrintable(QStringLiteral("row %1 is not stored row %2").arg(y).arg(179 - y)));
+        for (int x = 0; x < 150; ++x) {
+            const unsigned char* pixel = rows.data() + y * 600 + 4 * x;
+            const char* stored = file.constData() + 54 + (179 - y) * 452 + 3 * x;
+            if (std::memcmp(pixel, stored, 3) != 0 || pixel[3] != 255)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is not stored pixel (%1, %3)")
+                                     .arg(x).arg(y).arg(179 - y)));
+        }
     }
 }
 

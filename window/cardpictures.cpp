@@ -12,12 +12,12 @@ namespace {
 static_assert(CardRows::pictureCount == 1 + std::tuple_size_v<decltype(CardPictures::faces)>);
 
 // The image reads the program's read-only rows where they lie and the pixmap
-// takes the image over as it is, in the rows' own 24-bit format: nothing is
-// copied, and a picture's pages are read only when it is painted.
+// takes the image over as it is, in the rows' own format: nothing is copied,
+// and a picture's pages are read only when it is painted.
 QPixmap embeddedPicture(int picture)
 {
     QImage image(CardRows::picture(picture), CardRows::width, CardRows::height, CardRows::rowBytes,
-        QImage::Format_BGR888);
+        QImage::Format_RGB32);
     return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 

@@ -2,14 +2,15 @@
 
 #include "window/cardrows.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace CardBitmap {
 
 namespace {
 
-constexpr std::int64_t fileSize = pixelOffset + std::int64_t { CardRows::pictureBytes };
+static_assert(rowBytes == (3 * CardRows::width + 3) / 4 * 4);
+constexpr std::int64_t pixelDataSize = std::int64_t { CardRows::height } * rowBytes;
+constexpr std::int64_t fileSize = pixelOffset + pixelDataSize;
 
 // A little-endian number in the header and the one value it must hold.
 struct Field {
@@ -32,7 +33,7 @@ constexpr Field fields[] {
     { "colour planes",              26,  2, false, 1 },
     { "bits per pixel",             28,  2, false, 24 },
     { "compression",                30,  4, false, 0 },
-    { "pixel data size",            34,  4, false, CardRows::pictureBytes },
+    { "pixel data size",            34,  4, false, pixelDataSize },
 };
 // clang-format on
 
@@ -86,15 +87,19 @@ std::string layoutError(std::span<const unsigned char> file)
     return {};
 }
 
-std::vector<unsigned char> topDownRows(std::span<const unsigned char> file)
+std::vector<unsigned char> embeddedRows(std::span<const unsigned char> file)
 {
-    std::vector<unsigned char> rows(CardRows::pictureBytes);
+    std::vector<unsigned char> rows;
+    rows.reserve(CardRows::pictureBytes);
     for (int y = 0; y < CardRows::height; ++y) {
-        const auto stored = file.subspan(
-            static_cast<std::size_t>(pixelOffset + (CardRows::height - 1 - y) * CardRows::rowBytes),
-            CardRows::rowBytes);
-        std::copy(
-            stored.begin(), stored.end(), rows.begin() + std::ptrdiff_t { y } * CardRows::rowBytes);
+        const int storedRow = CardRows::height - 1 - y;
+        const auto stored
+            = file.subspan(static_cast<std::size_t>(pixelOffset + storedRow * rowBytes), rowBytes);
+        for (int x = 0; x < CardRows::width; ++x) {
+            const auto pixel = stored.subspan(static_cast<std::size_t>(3 * x), 3);
+            rows.insert(rows.end(), pixel.begin(), pixel.end());
+            rows.push_back(255);
+        }
     }
     return rows;
 }

@@ -1,5 +1,5 @@
-// Writes the C++ source that embeds the card pictures' rows top row first
-// (see window/cardrows.h), from the 45 card picture files in picture order.
+// Writes the C++ source that embeds the card pictures in the layout that
+// window/cardrows.h states, from the 45 card picture files in picture order.
 // Every file is checked before anything is written, and a failed run leaves
 // no source behind, so the build stops at the file that is wrong.
 #include "cardbitmap.h"
@@ -38,7 +38,7 @@ bool load(Picture& picture)
         std::fprintf(stderr, "%s: %s\n", picture.file.c_str(), error.c_str());
         return false;
     }
-    picture.rows = CardBitmap::topDownRows(bytes);
+    picture.rows = CardBitmap::embeddedRows(bytes);
     return true;
 }
 
@@ -71,8 +71,8 @@ std::string source(const std::vector<Picture>& pictures)
     }
     text += "    ;\n"
             "\n"
-            "static_assert(\n"
-            "    sizeof(CardRows::bytes) == CardRows::pictureCount * CardRows::pictureBytes + 1);\n";
+            "static_assert(sizeof(CardRows::bytes)\n"
+            "    == CardRows::pictureCount * CardRows::pictureBytes + 1);\n";
     return text;
 }
 
