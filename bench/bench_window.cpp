@@ -14,11 +14,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -174,6 +180,10 @@ BENCHMARK(BM_RevealFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 // Keeps each benchmark's time per iteration for the summary.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    explicit Recorder(OutputOptions options)
+        : ConsoleReporter(options)
+    {
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
@@ -182,6 +192,34 @@ public:
     }
     std::map<std::string, double> times;
 };
+
+// The library honours --benchmark_color only in a reporter of its own making
+// and offers no way to read the flag, so a reporter of ours reads it the same
+// way: "auto" (the default) colours a terminal only; false, no, 0 and off never
+// colour; any other value always does. Read before the library takes its flags
+// out of argv.
+benchmark::ConsoleReporter::OutputOptions outputOptions(int argc, char** argv)
+{
+    const char* environment = std::getenv("BENCHMARK_COLOR");
+    std::string colour = environment ? environment : "auto";
+    const std::string flag = "--benchmark_color=";
+    for (int k = 1; k < argc; ++k) {
+        if (std::string_view(argv[k]).starts_with(flag))
+            colour = argv[k] + flag.size();
+    }
+    std::transform(colour.begin(), colour.end(), colour.begin(),
+        [](unsigned char c) { return char(std::tolower(c)); });
+
+    bool coloured = colour != "false" && colour != "no" && colour != "0" && colour != "off";
+    if (colour == "auto") {
+        const char* term = std::getenv("TERM");
+        coloured = isatty(STDOUT_FILENO) && term && std::string_view(term) != "dumb";
+    }
+    using Reporter = benchmark::ConsoleReporter;
+    const int options = Reporter::OO_Defaults;
+    return Reporter::OutputOptions(
+        coloured ? options | Reporter::OO_Color : options & ~Reporter::OO_Color);
+}
 
 void summarise(const std::map<std::string, double>& t)
 {
@@ -211,8 +249,8 @@ void summarise(const std::map<std::string, double>& t)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Recorder recorder(outputOptions(argc, argv));
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
     summarise(recorder.times);

@@ -1,9 +1,11 @@
 #include "window/cardpictures.h"
+#include "window/cardrows.h"
 
 #include <QFile>
 #include <QImage>
-#include <QResource>
 #include <QTest>
+
+#include <cstring>
 
 namespace {
 
@@ -17,6 +19,18 @@ QByteArray readFile(const QString& path)
 
 QByteArray assetFile(const QString& name) { return readFile(QStringLiteral(ROVOR_ASSETS_DIR "/") + name); }
 
+// One row a picture, the card back first: its file and the place of its rows
+// in the embedded bytes.
+void pictureRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("k"); // -1: the card back
+    QTest::newRow("CardBack") << QStringLiteral("CardBack.bmp") << CardRows::back << -1;
+    for (int k = 0; k < 44; ++k)
+        QTest::addRow("face %d", k) << faceName(k) << CardRows::face(k) << k;
+}
+
 }
 
 class TestCardPictures : public QObject {
@@ -24,12 +38,13 @@ class TestCardPictures : public QObject {
 
 private slots:
     void initTestCase();
-    void embeddedCopyMatchesFile_data();
-    void embeddedCopyMatchesFile();
-    void embeddedUncompressed_data() { embeddedCopyMatchesFile_data(); }
-    void embeddedUncompressed();
-    void pictureShowsFilePixels_data();
+    void embeddedPixelsAreFilePixelsTopDown_data() { pictureRows(); }
+    void embeddedPixelsAreFilePixelsTopDown();
+    void pictureHoldsEmbeddedRowsInPlace_data() { pictureRows(); }
+    void pictureHoldsEmbeddedRowsInPlace();
+    void pictureShowsFilePixels_data() { pictureRows(); }
     void pictureShowsFilePixels();
+    void embeddedIconIsTheFile();
     void windowIconIsTheIconFile();
 
 private:
@@ -41,44 +56,38 @@ void TestCardPictures::initTestCase()
     pictures = loadCardPictures();
 }
 
-void TestCardPictures::embeddedCopyMatchesFile_data()
-{
-    QTest::addColumn<QString>("name");
-    for (const QString& name : { QStringLiteral("CardBack.bmp"), QStringLiteral("Form1.ico") })
-        QTest::newRow(qPrintable(name)) << name;
-    for (int k = 0; k < 44; ++k)
-        QTest::newRow(qPrintable(faceName(k))) << faceName(k);
-}
-
-void TestCardPictures::embeddedCopyMatchesFile()
+void TestCardPictures::embeddedPixelsAreFilePixelsTopDown()
 {
     QFETCH(QString, name);
+    QFETCH(int, picture);
     const QByteArray file = assetFile(name);
-    QVERIFY(!file.isEmpty());
-    QCOMPARE(readFile(":/pictures/" + name), file);
+    QCOMPARE(file.size(), 81414);
+    // The file stores the bottom row first, 3 bytes a pixel and 2 fill bytes
+    // a row; the program's row y is the file's row 179 - y, 4 bytes a pixel.
+    for (int y = 0; y < 180; ++y) {
+        for (int x = 0; x < 150; ++x) {
+            const unsigned char* embedded = CardRows::picture(picture) + y * 600 + 4 * x;
+            const char* stored = file.constData() + 54 + (179 - y) * 452 + 3 * x;
+            if (std::memcmp(embedded, stored, 3) != 0 || embedded[3] != 255)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is not the file's").arg(x).arg(y)));
+        }
+    }
 }
 
-void TestCardPictures::embeddedUncompressed()
+void TestCardPictures::pictureHoldsEmbeddedRowsInPlace()
 {
-    QFETCH(QString, name);
-    const QResource resource(":/pictures/" + name);
-    QVERIFY(resource.isValid());
-    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
-}
-
-void TestCardPictures::pictureShowsFilePixels_data()
-{
-    QTest::addColumn<int>("k"); // -1: the card back
-    QTest::addColumn<QString>("name");
-    QTest::newRow("CardBack") << -1 << QStringLiteral("CardBack.bmp");
-    for (int k = 0; k < 44; ++k)
-        QTest::newRow(qPrintable(QStringLiteral("face %1").arg(k))) << k << faceName(k);
+    QFETCH(int, picture);
+    QFETCH(int, k);
+    const QImage image = (k < 0 ? pictures.back : pictures.faces[k]).toImage();
+    QCOMPARE(image.constBits(), CardRows::picture(picture));
+    QCOMPARE(image.bytesPerLine(), 600);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
 }
 
 void TestCardPictures::pictureShowsFilePixels()
 {
-    QFETCH(int, k);
     QFETCH(QString, name);
+    QFETCH(int, k);
     const QPixmap& pixmap = k < 0 ? pictures.back : pictures.faces[k];
     QCOMPARE(pixmap.size(), QSize(150, 180));
 
@@ -95,6 +104,13 @@ void TestCardPictures::pictureShowsFilePixels()
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs from the file").arg(x).arg(y)));
         }
     }
+}
+
+void TestCardPictures::embeddedIconIsTheFile()
+{
+    const QByteArray file = assetFile(QStringLiteral("Form1.ico"));
+    QCOMPARE(file.size(), 766);
+    QCOMPARE(readFile(QStringLiteral(":/pictures/Form1.ico")), file);
 }
 
 void TestCardPictures::windowIconIsTheIconFile()

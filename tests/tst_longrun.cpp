@@ -74,8 +74,11 @@ void TestLongRun::manyReadingsKeepMemoryAndPictures()
         for (PictureBox* card : cards)
             emit card->Click();
         reversal->trigger();
-        // Let the window repaint now and then, as it would between clicks.
-        if (cycle % 100 == 0)
+        // Let the window repaint now and then, as it would between clicks;
+        // every time until memory is taken as settled, so that by then each
+        // picture has been painted: the pictures are the program's own
+        // read-only pages, which become resident as each is first painted.
+        if (cycle <= settleCycles || cycle % 100 == 0)
             QCoreApplication::processEvents();
         if (cycle == settleCycles)
             settled = residentBytes();

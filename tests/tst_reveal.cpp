@@ -2,6 +2,7 @@
 #include "support/form1testdoor.h"
 #include "support/modalboxcatcher.h"
 #include "support/readingfixture.h"
+#include "window/cardrows.h"
 
 #include <QTest>
 
@@ -40,6 +41,7 @@ private slots:
     void revealShowsTheDealtCard();
     void revealedFaceIsOnTheScreen_data();
     void revealedFaceIsOnTheScreen();
+    void cardBoxesHoldTheEmbeddedRowsInPlace();
     void revealLeavesOtherPositionsAndTablesAlone();
     void clickingTwiceShowsTheSame();
     void afterNewReadingShowsTheNewCard();
@@ -128,6 +130,18 @@ void TestReveal::revealedFaceIsOnTheScreen()
     for (int i = 0; i < 3; ++i)
         if (i != position)
             QCOMPARE(reading.shownInside(i), back);
+}
+
+void TestReveal::cardBoxesHoldTheEmbeddedRowsInPlace()
+{
+    ReadingFixture reading(dealOf({ 6, 21, 0 }, { 1, 0, 1 }));
+    reading.click(1);
+
+    const auto rowsShown
+        = [&reading](int i) { return reading.cardUse(i)->Picture().toImage().constBits(); };
+    QCOMPARE(rowsShown(0), CardRows::picture(CardRows::back));
+    QCOMPARE(rowsShown(1), CardRows::picture(CardRows::face(43)));
+    QCOMPARE(rowsShown(2), CardRows::picture(CardRows::back));
 }
 
 void TestReveal::revealLeavesOtherPositionsAndTablesAlone()

@@ -5,9 +5,9 @@
 
 #include <array>
 
-// The window's store of pictures, decoded from the program's embedded
-// resources. Each picture is decoded once; handing one to a card box later
-// shares it (QPixmap is implicitly shared) and decodes nothing.
+// The window's store of pictures, each over the program's own embedded pixel
+// rows (cardrows.h), not a copy of them. Handing one to a card box shares it
+// (QPixmap is implicitly shared) and copies nothing.
 struct CardPictures {
     QPixmap back; // what CardBack holds
     // faces[k] is what CardPic(k) holds: card k / 2, upright when k is even,

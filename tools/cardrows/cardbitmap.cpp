@@ -1,0 +1,107 @@
+#include "cardbitmap.h"
+
+#include "window/cardrows.h"
+
+#include <cstdint>
+
+namespace CardBitmap {
+
+namespace {
+
+static_assert(rowBytes == (3 * CardRows::width + 3) / 4 * 4);
+constexpr std::int64_t pixelDataSize = std::int64_t { CardRows::height } * rowBytes;
+constexpr std::int64_t fileSize = pixelOffset + pixelDataSize;
+
+// A little-endian number in the header and the one value it must hold.
+struct Field {
+    const char* name;
+    int offset;
+    int size;
+    bool isSigned;
+    std::int64_t expected;
+};
+
+// clang-format off
+constexpr Field fields[] {
+    // name                      offset size signed expected
+    { "header's file size",          2,  4, false, fileSize },
+    { "pixel data offset",          10,  4, false, pixelOffset },
+    { "information header size",    14,  4, false, 40 },
+    { "width",                      18,  4, true,  CardRows::width },
+    // Positive: the bottom row stored first, the order the rows are turned from.
+    { "height",                     22,  4, true,  CardRows::height },
+    { "colour planes",              26,  2, false, 1 },
+    { "bits per pixel",             28,  2, false, 24 },
+    { "compression",                30,  4, false, 0 },
+    { "pixel data size",            34,  4, false, pixelDataSize },
+};
+// clang-format on
+
+std::int64_t valueOf(std::span<const unsigned char> file, const Field& field)
+{
+    std::uint32_t value = 0;
+    for (int k = field.size - 1; k >= 0; --k)
+        value = value << 8 | file[static_cast<std::size_t>(field.offset + k)];
+    if (field.isSigned && field.size == 4)
+        return static_cast<std::int32_t>(value);
+    return value;
+}
+
+std::string mismatch(
+    const std::string& field, const std::string& found, const std::string& expected)
+{
+    return field + " is " + found + ", expected " + expected;
+}
+
+// The signature's two bytes as a reader would quote them.
+std::string quoted(unsigned char first, unsigned char second)
+{
+    std::string text = "\"";
+    for (const unsigned char c : { first, second }) {
+        if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            static constexpr char digits[] = "0123456789abcdef";
+            text += "\\x";
+            text += digits[c >> 4];
+            text += digits[c & 0xf];
+        }
+    }
+    return text + "\"";
+}
+
+} // namespace
+
+std::string layoutError(std::span<const unsigned char> file)
+{
+    if (static_cast<std::int64_t>(file.size()) != fileSize)
+        return mismatch(
+            "file size", std::to_string(file.size()) + " bytes", std::to_string(fileSize));
+    if (file[0] != 'B' || file[1] != 'M')
+        return mismatch("signature", quoted(file[0], file[1]), "\"BM\"");
+    for (const Field& field : fields) {
+        const std::int64_t value = valueOf(file, field);
+        if (value != field.expected)
+            return mismatch(field.name, std::to_string(value), std::to_string(field.expected));
+    }
+    return {};
+}
+
+std::vector<unsigned char> embeddedRows(std::span<const unsigned char> file)
+{
+    std::vector<unsigned char> rows;
+    rows.reserve(CardRows::pictureBytes);
+    for (int y = 0; y < CardRows::height; ++y) {
+        const int storedRow = CardRows::height - 1 - y;
+        const auto stored
+            = file.subspan(static_cast<std::size_t>(pixelOffset + storedRow * rowBytes), rowBytes);
+        for (int x = 0; x < CardRows::width; ++x) {
+            const auto pixel = stored.subspan(static_cast<std::size_t>(3 * x), 3);
+            rows.insert(rows.end(), pixel.begin(), pixel.end());
+            rows.push_back(255);
+        }
+    }
+    return rows;
+}
+
+} // namespace CardBitmap
