@@ -1,12 +1,16 @@
 // What a user waits for, each beside the floor of the same work done
-// directly on Qt: the window's creation, a deal and a reveal.
+// directly on Qt: the window's creation, a deal and a reveal; and a
+// keystroke in a text box that 1 MB was just pasted into, beside its target.
 #include "deck/dealing.h"
 #include "runtime/picturebox.h"
+#include "runtime/textbox.h"
 #include "window/cardpictures.h"
 #include "window/form1.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -19,12 +23,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -170,14 +176,69 @@ void BM_RevealFloor(benchmark::State& state)
     }
 }
 
+// One keystroke in box, timed with the box's repaint, after 1 MB made of
+// repeats of piece and no line break was pasted into it. The paste fills the
+// box, so the keystrokes take turns to erase a character and type one. Each
+// is timed on its own, and the figure is their median: the user waits for
+// every keystroke, not for their average.
+void keystrokeAfterHugePaste(benchmark::State& state, const char* box, const char* piece)
+{
+    RealWindow real;
+    auto* target = real.form.findChild<TextBox*>(QLatin1String(box));
+    QString pasted;
+    pasted.reserve(1'000'000);
+    while (pasted.size() < 1'000'000)
+        pasted += QLatin1String(piece);
+    pasted.truncate(1'000'000);
+    QGuiApplication::clipboard()->setText(pasted);
+    target->setFocus();
+    target->paste();
+    target->viewport()->repaint();
+
+    const auto press = [target](Qt::Key key, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &up);
+    };
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> milliseconds;
+    bool erase = true;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (erase)
+            press(Qt::Key_Backspace, QString());
+        else
+            press(Qt::Key_A, QStringLiteral("a"));
+        target->viewport()->repaint();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        erase = !erase;
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+}
+
+constexpr const char* prose = "the wheel turns and fortune favours a patient heart ";
+constexpr const char* oneWord = "x";
+
 BENCHMARK(BM_WindowCreation)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WindowCreationEmptyStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Deal)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_DealFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_Reveal)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_RevealFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+// clang-format off
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_prose,        "Cdescript(1)", prose)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_one_word,     "Cdescript(1)", oneWord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_prose,           "Cname(1)",     prose)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_one_word,        "Cname(1)",     oneWord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_prose,    "Corient(1)",   prose)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_one_word, "Corient(1)",   oneWord)->Unit(benchmark::kMillisecond);
+// clang-format on
 
-// Keeps each benchmark's time per iteration for the summary.
+// Keeps each benchmark's time per iteration, and each keystroke median, for
+// the summary.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     explicit Recorder(OutputOptions options)
@@ -186,11 +247,15 @@ public:
     }
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
             times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (const auto median = run.counters.find("median_ms"); median != run.counters.end())
+                medians[run.benchmark_name()] = median->second;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 // The library honours --benchmark_color only in a reporter of its own making
@@ -221,7 +286,7 @@ benchmark::ConsoleReporter::OutputOptions outputOptions(int argc, char** argv)
         coloured ? options | Reporter::OO_Color : options & ~Reporter::OO_Color);
 }
 
-void summarise(const std::map<std::string, double>& t)
+void summarise(const std::map<std::string, double>& t, const std::map<std::string, double>& medians)
 {
     struct Row {
         const char* figure;
@@ -242,6 +307,16 @@ void summarise(const std::map<std::string, double>& t)
         std::printf("%-48s %10.1f %10.1f %7.2f %6.2f  %s\n", row.figure, t.at(row.measured), t.at(row.floor), ratio,
             row.target, ratio <= row.target ? "met" : "MISSED");
     }
+
+    constexpr double keystrokeTarget = 50.0;
+    const char* heading = "keystroke after a 1 MB paste, median (ms)";
+    std::printf("\n%-48s %10s %10s\n", heading, "measured", "target");
+    for (const auto& [name, median] : medians) {
+        std::string box = "  " + name.substr(name.find('/') + 1);
+        std::replace(box.begin(), box.end(), '_', ' ');
+        std::printf("%-48s %10.1f %10.1f  %s\n", box.c_str(), median, keystrokeTarget,
+            median <= keystrokeTarget ? "met" : "MISSED");
+    }
 }
 
 } // namespace
@@ -253,6 +328,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    summarise(recorder.times);
+    summarise(recorder.times, recorder.medians);
     return 0;
 }
