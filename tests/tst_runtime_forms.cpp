@@ -31,6 +31,15 @@ public:
     using TextBox::insertFromMimeData;
 };
 
+// A _data table of one row for each kind of text box.
+void bothKindsOfTextBox()
+{
+    QTest::addColumn<TextBox::Lines>("lines");
+
+    QTest::newRow("single line") << TextBox::Lines::Single;
+    QTest::newRow("multi-line") << TextBox::Lines::Multi;
+}
+
 // A shown text box into which the user typed "Tarot", the caret after it.
 struct TypedTextBox {
     explicit TypedTextBox(TextBox::Lines lines)
@@ -149,15 +158,15 @@ private slots:
     void labelShowsCaptionAsPlainText();
     void textBoxTextRoundTrip_data();
     void textBoxTextRoundTrip();
-    void textBoxHasNoBorderNoScrollBarsAndTakesTyping_data();
+    void textBoxHasNoBorderNoScrollBarsAndTakesTyping_data() { bothKindsOfTextBox(); }
     void textBoxHasNoBorderNoScrollBarsAndTakesTyping();
     void multiLineTextBoxWrapsAtWords();
     void singleLineTextBoxStaysOneLine();
     void textBoxTakesOnlyPlainTextFromPasteAndDrop_data();
     void textBoxTakesOnlyPlainTextFromPasteAndDrop();
-    void textBoxTakesNothingWhenThereIsNoData_data();
+    void textBoxTakesNothingWhenThereIsNoData_data() { bothKindsOfTextBox(); }
     void textBoxTakesNothingWhenThereIsNoData();
-    void textBoxInputStopsAtItsLimit_data();
+    void textBoxInputStopsAtItsLimit_data() { bothKindsOfTextBox(); }
     void textBoxInputStopsAtItsLimit();
     void menuItemCheckedIsMinusOneOrZero();
     void menuItemClickLeavesMarkToHandler();
@@ -327,14 +336,6 @@ void TestRuntimeForms::textBoxTextRoundTrip()
     }
 }
 
-void TestRuntimeForms::textBoxHasNoBorderNoScrollBarsAndTakesTyping_data()
-{
-    QTest::addColumn<TextBox::Lines>("lines");
-
-    QTest::newRow("single line") << TextBox::Lines::Single;
-    QTest::newRow("multi-line") << TextBox::Lines::Multi;
-}
-
 void TestRuntimeForms::textBoxHasNoBorderNoScrollBarsAndTakesTyping()
 {
     QFETCH(TextBox::Lines, lines);
@@ -454,14 +455,6 @@ void TestRuntimeForms::textBoxTakesOnlyPlainTextFromPasteAndDrop()
     }
 }
 
-void TestRuntimeForms::textBoxTakesNothingWhenThereIsNoData_data()
-{
-    QTest::addColumn<TextBox::Lines>("lines");
-
-    QTest::newRow("single line") << TextBox::Lines::Single;
-    QTest::newRow("multi-line") << TextBox::Lines::Multi;
-}
-
 void TestRuntimeForms::textBoxTakesNothingWhenThereIsNoData()
 {
     QFETCH(TextBox::Lines, lines);
@@ -477,14 +470,6 @@ void TestRuntimeForms::textBoxTakesNothingWhenThereIsNoData()
     QTest::keyClick(&typed.box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&typed.box, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(typed.text(), QStringLiteral("Tarot"));
-}
-
-void TestRuntimeForms::textBoxInputStopsAtItsLimit_data()
-{
-    QTest::addColumn<TextBox::Lines>("lines");
-
-    QTest::newRow("single line") << TextBox::Lines::Single;
-    QTest::newRow("multi-line") << TextBox::Lines::Multi;
 }
 
 void TestRuntimeForms::textBoxInputStopsAtItsLimit()
