@@ -77,10 +77,10 @@ echo "1 MB of text: the meaning box took its 32767 characters"
 close_program "$xprobe"
 
 # 5. Qt's own options, which would restyle, move and mirror the window.
-style=$(mktemp)
+style=$scratch/recolour.qss
 echo '* { background: rgb(255, 0, 255); }' >"$style"
 start_program "$program" -stylesheet "$style" -qwindowgeometry 300x200+500+400 -reverse
-grep -q 'takes no arguments' "$program_errors" || fail "the program did not say it ignores its arguments"
+grep -q 'takes no arguments' "$scratch/errors" || fail "the program did not say it ignores its arguments"
 for corner in "$((client_left + 1)) $((client_top + 1))" "$((client_left + 551)) $((client_top + 449))"; do
     for _ in $(seq 100); do
         colour=$("$xprobe" pixel $corner)

@@ -10,6 +10,9 @@ client_top=80
 
 enter_server() {
     if [ "${ROVOR_IN_SERVER:-}" = 1 ]; then
+        # Files of the test's own, gone when it ends.
+        scratch=$(mktemp -d)
+        trap 'rm -rf "$scratch"' EXIT
         return
     fi
     local tool
@@ -31,10 +34,9 @@ fail() {
 }
 
 # start_program PROGRAM [ARGUMENT...]: starts it and waits for its window;
-# what it writes to stderr goes to $program_errors.
-program_errors=$(mktemp)
+# what it writes to stderr goes to $scratch/errors.
 start_program() {
-    "$@" 2>"$program_errors" &
+    "$@" 2>"$scratch/errors" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption//./\\.}\$" | head -n 1)
     [ -n "$window" ] || fail "no window titled \"$caption\" appeared"
