@@ -21,15 +21,53 @@
 
 namespace {
 
-enum class Route { Paste, Drop };
+enum class Route { Paste, Drop, Key, InputMethod };
 
 // Reaches what the platform calls when the user pastes, as X11 calls it.
 class PlatformTextBox : public TextBox {
 public:
     using TextBox::TextBox;
     using TextBox::canInsertFromMimeData;
+    using TextBox::createMimeDataFromSelection;
     using TextBox::insertFromMimeData;
 };
+
+// Brings text into box where its caret is, the way route does it.
+void bringIn(TextBox* box, Route route, const QString& text)
+{
+    switch (route) {
+    case Route::Paste:
+        pasteInto(box, mimeOfText(text));
+        break;
+    case Route::Drop:
+        dropAtCaret(box, *mimeOfText(text));
+        break;
+    case Route::Key:
+        typeKey(box, text);
+        break;
+    case Route::InputMethod:
+        commitInto(box, text);
+        break;
+    }
+}
+
+const char* nameOf(Route route)
+{
+    switch (route) {
+    case Route::Paste:
+        return "paste";
+    case Route::Drop:
+        return "drop";
+    case Route::Key:
+        return "key";
+    case Route::InputMethod:
+        return "input method";
+    }
+    return "";
+}
+
+const QString acute = QStringLiteral("\u0301");
+const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
 
 // A _data table of one row for each kind of text box.
 void bothKindsOfTextBox()
@@ -168,6 +206,14 @@ private slots:
     void textBoxTakesNothingWhenThereIsNoData();
     void textBoxInputStopsAtItsLimit_data() { bothKindsOfTextBox(); }
     void textBoxInputStopsAtItsLimit();
+    void textBoxKeystrokeNeverGoesPastTheLimit_data();
+    void textBoxKeystrokeNeverGoesPastTheLimit();
+    void textBoxTakesLineBreaksAndDocumentMarks_data();
+    void textBoxTakesLineBreaksAndDocumentMarks();
+    void textBoxBoundsRunsOfStackedMarks_data();
+    void textBoxBoundsRunsOfStackedMarks();
+    void textBoxDropTakesFromItsSourceOnlyWhatItKeeps_data();
+    void textBoxDropTakesFromItsSourceOnlyWhatItKeeps();
     void menuItemCheckedIsMinusOneOrZero();
     void menuItemClickLeavesMarkToHandler();
     void messageBoxShowsTitleTextAndOneOkButton_data();
@@ -512,6 +558,216 @@ void TestRuntimeForms::textBoxInputStopsAtItsLimit()
     QTest::keyClick(&typed.box, Qt::Key_Backspace);
     QApplication::sendEvent(&typed.box, &composed);
     QCOMPARE(typed.text(), QString(3, u'x') + QString(limit - 4, u'a') + u'f');
+}
+
+void TestRuntimeForms::textBoxKeystrokeNeverGoesPastTheLimit_data()
+{
+    QTest::addColumn<TextBox::Lines>("lines");
+    QTest::addColumn<qsizetype>("room");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("taken");
+
+    const QString crystalBall = QStringLiteral("\U0001F52E");
+    // clang-format off
+    const struct { const char* name; qsizetype room; QString typed; QString taken; } rows[] {
+        { "letter, box full",                     0, "b",          "" },
+        { "letter, room for it",                  1, "b",          "b" },
+        { "surrogate pair, box full",             0, crystalBall,  "" },
+        { "surrogate pair, room for half",        1, crystalBall,  "" },
+        { "surrogate pair, room for it",          2, crystalBall,  crystalBall },
+        { "joiner, box full",                     0, "\u200D",     "" },
+        { "joiner, room for it",                  1, "\u200D",     "\u200D" },
+        { "private use, box full",                0, "\uE000",     "" },
+        { "right-to-left mark, box full",         0, "\u200F",     "" },
+        { "soft hyphen, box full",                0, "\u00AD",     "" },
+        { "joined emoji, room for part of it",    5, family,       "" },
+        { "joined emoji, room for it",           11, family,       family },
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        QTest::addRow("single line, %s", row.name) << TextBox::Lines::Single << row.room << row.typed << row.taken;
+        QTest::addRow("multi-line, %s", row.name) << TextBox::Lines::Multi << row.room << row.typed << row.taken;
+    }
+}
+
+void TestRuntimeForms::textBoxKeystrokeNeverGoesPastTheLimit()
+{
+    QFETCH(TextBox::Lines, lines);
+    QFETCH(qsizetype, room);
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+
+    TypedTextBox typed_(lines);
+    const QString full(TextBox::inputLimit - room, u'a');
+    typed_.box.setText(full.toStdU16String());
+    typed_.box.moveCursor(QTextCursor::End);
+    typeKey(&typed_.box, typed);
+
+    QCOMPARE(typed_.text(), full + taken);
+    QCOMPARE(brokenPromise(typed_.box), QString());
+}
+
+void TestRuntimeForms::textBoxTakesLineBreaksAndDocumentMarks_data()
+{
+    QTest::addColumn<TextBox::Lines>("lines");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown"); // after "Tarot" was typed
+
+    // clang-format off
+    const struct { const char* name; QString mark; QString single; QString multi; QString keyed; } rows[] {
+        // A key gives a line break alone; it puts in nothing where the box
+        // takes nothing up to the break.
+        { "line separator",       "\u2028", "one",            "one\ntwo",        "\n" },
+        { "paragraph separator",  "\u2029", "one",            "one\ntwo",        "\n" },
+        { "frame start",          "\uFDD0", "one\uFFFDtwo",   "one\uFFFDtwo",    "" },
+        { "frame end",            "\uFDD1", "one\uFFFDtwo",   "one\uFFFDtwo",    "" },
+        { "object replacement",   "\uFFFC", "one\uFFFDtwo",   "one\uFFFDtwo",    "\uFFFD" },
+        { "vertical tab",         "\u000B", "one\u000Btwo",   "one\u000Btwo",    "" },
+        { "next line",            "\u0085", "one\u0085two",   "one\u0085two",    "" },
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        for (Route route : { Route::Paste, Route::Drop, Route::InputMethod }) {
+            const QString input = "one" + row.mark + "two";
+            QTest::addRow("%s, single line, %s", nameOf(route), row.name)
+                << TextBox::Lines::Single << route << input << "Tarot" + row.single;
+            QTest::addRow("%s, multi-line, %s", nameOf(route), row.name)
+                << TextBox::Lines::Multi << route << input << "Tarot" + row.multi;
+        }
+        QTest::addRow("key, single line, %s", row.name) << TextBox::Lines::Single << Route::Key << row.mark
+                                                        << "Tarot" + (row.keyed == "\n" ? QString() : row.keyed);
+        QTest::addRow("key, multi-line, %s", row.name) << TextBox::Lines::Multi << Route::Key << row.mark
+                                                       << "Tarot" + row.keyed;
+    }
+}
+
+void TestRuntimeForms::textBoxTakesLineBreaksAndDocumentMarks()
+{
+    QFETCH(TextBox::Lines, lines);
+    QFETCH(Route, route);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+
+    TypedTextBox typed(lines);
+    bringIn(&typed.box, route, input);
+
+    QCOMPARE(typed.text(), shown);
+    QCOMPARE(brokenPromise(typed.box), QString());
+    QCOMPARE(typed.box.document()->blockCount(), int(shown.count(u'\n')) + 1);
+    // The caret follows what came in.
+    QTest::keyClicks(&typed.box, QStringLiteral("!"));
+    QCOMPARE(typed.text(), shown + u'!');
+}
+
+void TestRuntimeForms::textBoxBoundsRunsOfStackedMarks_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("before"); // the box's text before the caret
+    QTest::addColumn<QString>("after"); // and after it
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("taken");
+
+    const auto marks = [](int n, const QString& mark = acute) { return mark.repeated(n); };
+    const QString stem = QStringLiteral("\U0001D165"); // a combining mark of two units
+    const QString zeroWidthSpace = QStringLiteral("\u200B");
+    // clang-format off
+    const struct { const char* name; QString before; QString after; QString input; QString taken; } rows[] {
+        { "a long run pasted",              "",              "",          "a" + marks(40'000),       "a" + marks(30) },
+        { "each letter its own run",        "",              "",          ("a" + marks(40)).repeated(3), ("a" + marks(30)).repeated(3) },
+        { "a run the box ends with",        "a" + marks(25), "",          marks(10) + "b",           marks(5) + "b" },
+        { "a mark typed on a full run",     "a" + marks(30), "",          acute,                     "" },
+        { "a run around the caret",         "a" + marks(10), marks(10),   marks(15),                 marks(10) },
+        { "a letter splits a run",          "a" + marks(20), marks(20),   "b" + marks(5),            "b" + marks(5) },
+        { "format characters go on a run", "",              "",          "a" + (acute + zeroWidthSpace).repeated(20), "a" + (acute + zeroWidthSpace).repeated(15) },
+        { "marks of two units",             "",              "",          "a" + marks(40, stem),     "a" + marks(30, stem) },
+        { "joined emoji stay whole",        "",              "",          family.repeated(20),       family.repeated(20) },
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        for (Route route : { Route::Paste, Route::Drop, Route::Key, Route::InputMethod }) {
+            // The pointer can point between two characters, not into one.
+            if (route == Route::Drop && !row.after.isEmpty())
+                continue;
+            QTest::addRow("%s, %s", nameOf(route), row.name) << route << row.before << row.after << row.input << row.taken;
+        }
+    }
+}
+
+void TestRuntimeForms::textBoxBoundsRunsOfStackedMarks()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, input);
+    QFETCH(QString, taken);
+
+    for (TextBox::Lines lines : { TextBox::Lines::Single, TextBox::Lines::Multi }) {
+        TypedTextBox typed(lines);
+        typed.box.setText((before + after).toStdU16String());
+        QTextCursor caret = typed.box.textCursor();
+        caret.setPosition(int(before.size()));
+        typed.box.setTextCursor(caret);
+        bringIn(&typed.box, route, input);
+        QCOMPARE(typed.text(), before + taken + after);
+        QCOMPARE(brokenPromise(typed.box), QString());
+    }
+}
+
+void TestRuntimeForms::textBoxDropTakesFromItsSourceOnlyWhatItKeeps_data()
+{
+    QTest::addColumn<QString>("dragged"); // the whole text of a meaning box
+    QTest::addColumn<TextBox::Lines>("lines");
+    QTest::addColumn<QString>("target"); // the text of the box it is dropped on
+    QTest::addColumn<QString>("taken"); // what comes after it there
+    QTest::addColumn<Qt::DropAction>("action");
+
+    const QString lines = QStringLiteral("one\ntwo\nthree");
+    const QString full(TextBox::inputLimit, u'x');
+    const QString nearlyFull(TextBox::inputLimit - 5, u'x');
+    const QString run = "a" + acute.repeated(29);
+    // clang-format off
+    QTest::newRow("all of it into a meaning box")   << lines          << TextBox::Lines::Multi  << ""         << lines          << Qt::MoveAction;
+    QTest::newRow("first line into a name box")     << lines          << TextBox::Lines::Single << ""         << "one"          << Qt::CopyAction;
+    QTest::newRow("up to the limit")                << lines          << TextBox::Lines::Multi  << nearlyFull << "one\nt"       << Qt::CopyAction;
+    QTest::newRow("onto a run of marks")            << acute + acute + "x" << TextBox::Lines::Multi << run    << acute + "x"    << Qt::CopyAction;
+    QTest::newRow("onto a full meaning box")        << lines          << TextBox::Lines::Multi  << full       << ""             << Qt::IgnoreAction;
+    QTest::newRow("onto a full name box")           << lines          << TextBox::Lines::Single << full       << ""             << Qt::IgnoreAction;
+    QTest::newRow("a line break first, name box")   << "\none"        << TextBox::Lines::Single << ""         << ""             << Qt::IgnoreAction;
+    // clang-format on
+}
+
+void TestRuntimeForms::textBoxDropTakesFromItsSourceOnlyWhatItKeeps()
+{
+    QFETCH(QString, dragged);
+    QFETCH(TextBox::Lines, lines);
+    QFETCH(QString, target);
+    QFETCH(QString, taken);
+    QFETCH(Qt::DropAction, action);
+
+    QWidget window;
+    PlatformTextBox source(TextBox::Lines::Multi, &window);
+    source.setGeometry(0, 0, 153, 153);
+    PlatformTextBox onto(lines, &window);
+    onto.setGeometry(160, 0, 153, lines == TextBox::Lines::Single ? 19 : 153);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    source.setText(dragged.toStdU16String());
+    source.selectAll();
+    onto.setText(target.toStdU16String());
+    onto.moveCursor(QTextCursor::End);
+
+    // A text box that starts a drag takes its selection away only when the
+    // drop reports a move.
+    const std::unique_ptr<QMimeData> data(source.createMimeDataFromSelection());
+    const QPoint end = onto.cursorRect().center();
+    const Qt::DropAction done = dragOnto(&onto, *data, end, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
+    if (done == Qt::MoveAction)
+        source.textCursor().removeSelectedText();
+
+    QCOMPARE(done, action);
+    QCOMPARE(QString::fromStdU16String(onto.Text()), target + taken);
+    QCOMPARE(QString::fromStdU16String(source.Text()), action == Qt::MoveAction ? QString() : dragged);
 }
 
 void TestRuntimeForms::menuItemCheckedIsMinusOneOrZero()
