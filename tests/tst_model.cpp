@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -20,23 +21,6 @@ constexpr int actions = 10'000;
 
 enum class Box { Name, Orientation, Meaning };
 
-// The text a payload carries, as a user would read it.
-QString textOf(Payload payload)
-{
-    switch (payload) {
-    case Payload::Empty:
-    case Payload::Picture:
-        return {};
-    case Payload::Urls:
-        return urlText;
-    case Payload::Lines:
-        return linesText;
-    case Payload::Huge:
-        return QString(1'000'000, u'x');
-    }
-    return {};
-}
-
 // A shown text for a failure message: its start and its length.
 QByteArray brief(const QString& text)
 {
@@ -44,18 +28,76 @@ QByteArray brief(const QString& text)
     return '"' + start + "\" (" + QByteArray::number(text.size()) + " units)";
 }
 
-// input arriving at the end of a box that shows shown: a single-line box
-// takes it up to its first line break, and no box holds more than the limit.
-void takeIn(QString& shown, QString input, Box which)
+QString ucs4Text(const QList<uint>& points)
 {
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
+bool stacks(char32_t c)
+{
+    return QChar::isMark(c) || QChar::category(c) == QChar::Other_Format;
+}
+
+// The stacking characters in a row at the start (or, from the back, at the
+// end) of points.
+int stackedRun(const QList<uint>& points, bool fromBack)
+{
+    int run = 0;
+    while (run < points.size() && stacks(points[fromBack ? points.size() - 1 - run : run]))
+        ++run;
+    return run;
+}
+
+// input arriving at unit at of a box that shows shown (its end unless
+// given): a single-line box takes it up to its first line break, a
+// multi-line box makes each break a new line; the document's own marks and
+// halves of characters become U+FFFD; no more than 30 marks and format
+// characters in a row, the last run of the input giving way to the one it
+// runs into; and no box holds more than the limit, cut between characters
+// as a user sees them.
+void takeIn(QString& shown, QString input, Box which, qsizetype at = -1)
+{
+    if (at < 0)
+        at = shown.size();
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
     if (which == Box::Meaning) {
-        input.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        input.replace(lineBreak, QStringLiteral("\n"));
     } else {
-        const qsizetype lineBreak = input.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        if (lineBreak >= 0)
-            input.truncate(lineBreak);
+        const qsizetype first = input.indexOf(lineBreak);
+        if (first >= 0)
+            input.truncate(first);
     }
-    shown += input.left(std::max<qsizetype>(TextBox::inputLimit - shown.size(), 0));
+
+    const int before = stackedRun(shown.left(at).toUcs4(), true);
+    int run = before;
+    QList<uint> kept;
+    for (char32_t c : input.toUcs4()) {
+        if (c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC || QChar::isSurrogate(c))
+            c = 0xFFFD;
+        if (stacks(c) && run >= TextBox::stackLimit)
+            continue;
+        run = stacks(c) ? run + 1 : 0;
+        kept.append(c);
+    }
+    QString taken = ucs4Text(kept);
+
+    const qsizetype room = std::max<qsizetype>(TextBox::inputLimit - shown.size(), 0);
+    if (taken.size() > room) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, taken);
+        graphemes.setPosition(room);
+        taken.truncate(graphemes.isAtBoundary() ? room : graphemes.toPreviousBoundary());
+    }
+
+    kept = taken.toUcs4();
+    int tail = stackedRun(kept, true);
+    if (tail == kept.size())
+        tail += before;
+    const int after = stackedRun(shown.mid(at).toUcs4(), false);
+    while (tail + after > TextBox::stackLimit && !kept.isEmpty() && stacks(kept.back())) {
+        kept.removeLast();
+        --tail;
+    }
+    shown.insert(at, ucs4Text(kept));
 }
 
 struct Action {
@@ -146,8 +188,9 @@ void TestModel::type(int i, Box which, const QString& word)
 {
     box(i, which)->setFocus();
     QTest::keyClick(box(i, which), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(box(i, which), word);
-    takeIn(shown(i, which), word, which);
+    typeKeys(box(i, which), word);
+    for (char32_t c : word.toUcs4())
+        takeIn(shown(i, which), QString::fromUcs4(&c, 1), which);
 }
 
 void TestModel::paste(int i, Box which, Payload payload)
@@ -162,8 +205,12 @@ void TestModel::drop(int i, Box which, Payload payload)
 {
     box(i, which)->setFocus();
     QTest::keyClick(box(i, which), Qt::Key_End, Qt::ControlModifier);
-    dropAtCaret(box(i, which), *mimeOf(payload));
-    takeIn(shown(i, which), textOf(payload), which);
+    // The pointer finds the end of the text; beside a right-to-left mark it
+    // may find the place before it.
+    const QPoint end = box(i, which)->cursorRect().center();
+    const qsizetype at = box(i, which)->cursorForPosition(end).position();
+    dragOnto(box(i, which), *mimeOf(payload), end);
+    takeIn(shown(i, which), textOf(payload), which, at);
 }
 
 void TestModel::openBox(const char* item, const char* title)
@@ -189,6 +236,10 @@ void TestModel::check(int step, const char* action)
         QVERIFY2(shown.orientation == expected.orientation,
             where + " label " + brief(shown.orientation));
         QVERIFY2(shown.meaning == expected.meaning, where + " meaning " + brief(shown.meaning));
+        for (Box which : { Box::Name, Box::Orientation, Box::Meaning }) {
+            const QString broken = brokenPromise(*box(i, which));
+            QVERIFY2(broken.isEmpty(), where + ": " + broken.toUtf8());
+        }
     }
 }
 
@@ -209,7 +260,10 @@ void TestModel::randomUseMatchesTheModel()
     check(0, "start");
 
     // clang-format off
-    static const QStringList words { "a", "word", " two words", "Tarot's", "   " };
+    // Among them what a keyboard or xdotool types of emoji, joiners, marks,
+    // private use and line breaks, a key for each character.
+    static const QStringList words { "a", "word", " two words", "Tarot's", "   ",
+        "\U0001F52E", "\U0001F468\u200D\U0001F469", "e\u0301\u0301", "\uE000\u200F", "\u2029", "\u2028!" };
     const std::vector<Action> kinds {
         { 35, "reveal",           [&] { reveal(pick(3)); } },
         { 12, "New Reading",      [&] { newReading(values()); } },
@@ -218,8 +272,8 @@ void TestModel::randomUseMatchesTheModel()
         {  4, "Instructions",     [&] { openBox("instructions", "Instructions for Rovor by Quillmoor"); } },
         {  4, "About",            [&] { openBox("about", "About Rovor by Quillmoor"); } },
         {  5, "click on a label", [&] { reading->userClick(pick(2) ? reading->label1(pick(3)) : reading->cnum(pick(3))); } },
-        { 10, "paste",            [&] { paste(pick(3), Box(pick(3)), Payload(pick(5))); } },
-        {  6, "drop",             [&] { drop(pick(3), Box(pick(3)), Payload(pick(5))); } },
+        { 10, "paste",            [&] { paste(pick(3), Box(pick(3)), Payload(pick(payloadKinds))); } },
+        {  6, "drop",             [&] { drop(pick(3), Box(pick(3)), Payload(pick(payloadKinds))); } },
     };
     // clang-format on
     std::vector<int> weights;
