@@ -181,15 +181,11 @@ void BM_RevealFloor(benchmark::State& state)
 // box, so the keystrokes take turns to erase a character and type one. Each
 // is timed on its own, and the figure is their median: the user waits for
 // every keystroke, not for their average.
-void keystrokeAfterHugePaste(benchmark::State& state, const char* box, const char* piece)
+void keystrokeAfterHugePaste(benchmark::State& state, const char* box, const QString& piece)
 {
     RealWindow real;
     auto* target = real.form.findChild<TextBox*>(QLatin1String(box));
-    QString pasted;
-    pasted.reserve(1'000'000);
-    while (pasted.size() < 1'000'000)
-        pasted += QLatin1String(piece);
-    pasted.truncate(1'000'000);
+    const QString pasted = piece.repeated(1'000'000 / piece.size());
     QGuiApplication::clipboard()->setText(pasted);
     target->setFocus();
     target->paste();
@@ -219,8 +215,17 @@ void keystrokeAfterHugePaste(benchmark::State& state, const char* box, const cha
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
 }
 
-constexpr const char* prose = "the wheel turns and fortune favours a patient heart ";
-constexpr const char* oneWord = "x";
+// What the box keeps of each paste is a line as long as the box allows.
+const QString prose = QStringLiteral("the wheel turns and fortune favours a patient heart ");
+const QString oneWord = QStringLiteral("x");
+// A letter under 40 combining marks, of which the box keeps 30: the most it
+// lets stack.
+const QString stackedMarks = QStringLiteral("a") + QString(40, QChar(0x0301));
+// A letter and an accent that the letter's font lacks, so that each
+// character comes from another font than the one before it: the costliest
+// text found to lay out.
+const QString fontByFont = QStringLiteral("a\u0301");
+const QString joinedEmoji = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
 
 BENCHMARK(BM_WindowCreation)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WindowCreationEmptyStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -229,12 +234,21 @@ BENCHMARK(BM_DealFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_Reveal)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_RevealFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 // clang-format off
-BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_prose,        "Cdescript(1)", prose)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_one_word,     "Cdescript(1)", oneWord)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_prose,           "Cname(1)",     prose)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_one_word,        "Cname(1)",     oneWord)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_prose,    "Corient(1)",   prose)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_one_word, "Corient(1)",   oneWord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_prose,                 "Cdescript(1)", prose)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_one_word,              "Cdescript(1)", oneWord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_stacked_marks,         "Cdescript(1)", stackedMarks)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_accents_font_by_font,  "Cdescript(1)", fontByFont)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, meaning_joined_emoji,          "Cdescript(1)", joinedEmoji)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_prose,                    "Cname(1)",     prose)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_one_word,                 "Cname(1)",     oneWord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_stacked_marks,            "Cname(1)",     stackedMarks)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_accents_font_by_font,     "Cname(1)",     fontByFont)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, name_joined_emoji,             "Cname(1)",     joinedEmoji)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_prose,             "Corient(1)",   prose)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_one_word,          "Corient(1)",   oneWord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_stacked_marks,     "Corient(1)",   stackedMarks)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_accents_font_by_font, "Corient(1)", fontByFont)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokeAfterHugePaste, orientation_joined_emoji,      "Corient(1)",   joinedEmoji)->Unit(benchmark::kMillisecond);
 // clang-format on
 
 // Keeps each benchmark's time per iteration, and each keystroke median, for
