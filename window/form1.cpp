@@ -157,7 +157,8 @@ QFont LayoutFonts::fontOf(const FontSetting& setting)
     return font;
 }
 
-// Every visible control stands on the window's green.
+// Every visible control stands on the window's green: set on the client
+// area, the palette passes to every control on it.
 void paint(QWidget* control, const QColor* text = nullptr)
 {
     QPalette palette = control->palette();
@@ -183,7 +184,9 @@ Control* loadElement(ControlArray<Control, N>& array, Integer index, const Colum
         control->setFont(fonts.fontOf(*layout.font));
         control->setAlignment(layout.alignment | Qt::AlignTop);
     }
-    paint(control, layout.text);
+    // The green comes with the client area's palette; only a text colour is its own.
+    if (layout.text)
+        paint(control, layout.text);
     array.load(index, control);
     return control;
 }
