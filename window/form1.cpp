@@ -244,9 +244,10 @@ void Form1::buildControls()
     // Fixed single border: the window is exactly its menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Made from the top down, so that where two boxes overlap by a pixel the
-    // lower one lies on top.
     LayoutFonts fonts;
+    // Made from the top down, so that where two boxes overlap the lower one
+    // lies on top: a Label1 or Cnum label reaches a pixel into the box below
+    // it, a Cname box three pixels into its Corient box.
     for (Integer i = 0; i < 3; ++i)
         loadElement(Label1, i, label1Layout, fonts, client)
             ->setCaption(std::u16string(label1Captions[i]));
