@@ -19,6 +19,36 @@ QByteArray readFile(const QString& path)
 
 QByteArray assetFile(const QString& name) { return readFile(QStringLiteral(ROVOR_ASSETS_DIR "/") + name); }
 
+// Form1.ico with another colour image and mask: pixel x of stored row r takes
+// colour index(x, r), and is transparent where hidden(x, r).
+template <typename Index, typename Hidden>
+QByteArray iconWith(Index index, Hidden hidden)
+{
+    QByteArray ico = assetFile(QStringLiteral("Form1.ico"));
+    ico.replace(126, 640, QByteArray(640, '\0'));
+    for (int r = 0; r < 32; ++r) {
+        for (int x = 0; x < 32; ++x) {
+            ico[126 + r * 16 + x / 2] = char(ico[126 + r * 16 + x / 2] | index(x, r) << (x % 2 ? 0 : 4));
+            if (hidden(x, r))
+                ico[638 + r * 4 + x / 8] = char(ico[638 + r * 4 + x / 8] | 0x80 >> x % 8);
+        }
+    }
+    return ico;
+}
+
+QString firstDifference(const QImage& image, const QImage& expected)
+{
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (image.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel (%1, %2) is %3, not %4")
+                    .arg(x).arg(y).arg(image.pixel(x, y), 8, 16, QChar(u'0'))
+                    .arg(expected.pixel(x, y), 8, 16, QChar(u'0'));
+        }
+    }
+    return {};
+}
+
 // One row a picture, the card back first: its file and the place of its rows
 // in the embedded bytes.
 void pictureRows()
@@ -46,6 +76,9 @@ private slots:
     void pictureShowsFilePixels();
     void embeddedIconIsTheFile();
     void windowIconIsTheIconFile();
+    void windowIconShowsTheFilePixels();
+    void iconImageReadsAsQtDoes_data();
+    void iconImageReadsAsQtDoes();
 
 private:
     CardPictures pictures;
@@ -127,6 +160,43 @@ void TestCardPictures::windowIconIsTheIconFile()
             transparent += qAlpha(image.pixel(x, y)) == 0;
     }
     QCOMPARE(transparent, 247);
+}
+
+void TestCardPictures::windowIconShowsTheFilePixels()
+{
+    // Against Qt's own reading of the file, which the program does without.
+    const QImage file = QImage(QStringLiteral(ROVOR_ASSETS_DIR "/Form1.ico"), "ICO")
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(file.size(), QSize(32, 32));
+    const QImage shown = windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
+    const QString difference = firstDifference(shown, file);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestCardPictures::iconImageReadsAsQtDoes_data()
+{
+    QTest::addColumn<QByteArray>("ico");
+    // Form1.ico uses four of its colours; these use all sixteen, each in both
+    // halves of a byte, and every bit of the mask.
+    QTest::newRow("colours by place") << iconWith([](int x, int r) { return (x + 3 * r) % 16; },
+        [](int x, int r) { return (x * 7 + r) % 5 == 0; });
+    QTest::newRow("all transparent") << iconWith([](int x, int) { return x % 16; },
+        [](int, int) { return true; });
+    QTest::newRow("all opaque") << iconWith([](int, int r) { return 15 - r % 16; },
+        [](int, int) { return false; });
+}
+
+void TestCardPictures::iconImageReadsAsQtDoes()
+{
+    QFETCH(QByteArray, ico);
+    const QImage expected
+        = QImage::fromData(ico, "ICO").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(expected.size(), QSize(32, 32));
+    const QImage image = iconImage(ico);
+    QCOMPARE(image.size(), QSize(32, 32));
+    const QString difference = firstDifference(image, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(TestCardPictures)

@@ -20,9 +20,15 @@ QByteArray withField(QByteArray file, int offset, int size, qint64 value)
     return file;
 }
 
-// A card picture file whose every stored byte tells where it lies: byte k of
-// stored row r is (r + k) mod 256, so each row differs from every other and
-// so does each byte of a pixel.
+QByteArray withByte(QByteArray file, int offset, char value)
+{
+    file[offset] = value;
+    return file;
+}
+
+// A card picture file whose every stored pixel byte tells where it lies: byte
+// k of stored row r is (r + k) mod 256, so each row differs from every other
+// and so does each byte of a pixel. The 2 fill bytes that end each row are 0.
 QByteArray goodFile(int pixelsPerMetre = 5905)
 {
     QByteArray file(81414, '\0');
@@ -36,7 +42,7 @@ QByteArray goodFile(int pixelsPerMetre = 5905)
         file = withField(file, offset, size, value);
     // clang-format on
     for (int r = 0; r < 180; ++r)
-        for (int k = 0; k < 452; ++k)
+        for (int k = 0; k < 450; ++k)
             file[54 + r * 452 + k] = char((r + k) % 256);
     return file;
 }
@@ -46,9 +52,9 @@ std::span<const unsigned char> bytesOf(const QByteArray& file)
     return { reinterpret_cast<const unsigned char*>(file.constData()), std::size_t(file.size()) };
 }
 
-QString layoutError(const QByteArray& file)
+QString layoutError(const QByteArray& file, CardBitmap::Orientation orientation)
 {
-    return QString::fromStdString(CardBitmap::layoutError(bytesOf(file)));
+    return QString::fromStdString(CardBitmap::layoutError(bytesOf(file), orientation));
 }
 
 QString assetPath(const QString& name)
@@ -66,6 +72,8 @@ QStringList assetPaths()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(CardBitmap::Orientation)
 
 // The build-time tool that turns the card picture files into the rows the
 // program embeds: the layout it accepts, the rows it derives, and how it fails.
@@ -97,46 +105,64 @@ void TestCardRows::initTestCase()
 void TestCardRows::acceptsTheLayout_data()
 {
     QTest::addColumn<QByteArray>("file");
-    // The resolution is read by nobody: the reversed faces carry 96 dots per inch.
-    QTest::newRow("150 dots per inch") << goodFile(5905);
-    QTest::newRow("96 dots per inch") << goodFile(3780);
+    QTest::addColumn<CardBitmap::Orientation>("orientation");
+    // The resolution is read by nobody, but the reversed faces carry 96 dots per inch.
+    QTest::newRow("upright, 150 dots per inch") << goodFile(5905) << CardBitmap::Orientation::Upright;
+    QTest::newRow("reversed, 96 dots per inch") << goodFile(3780) << CardBitmap::Orientation::Reversed;
 }
 
 void TestCardRows::acceptsTheLayout()
 {
     QFETCH(QByteArray, file);
-    QCOMPARE(layoutError(file), QString());
+    QFETCH(CardBitmap::Orientation, orientation);
+    QCOMPARE(layoutError(file, orientation), QString());
 }
 
 void TestCardRows::rejectsEachDamagedField_data()
 {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<CardBitmap::Orientation>("orientation");
     QTest::addColumn<QString>("error");
 
     const QByteArray good = goodFile();
     QByteArray signature = good;
     signature[1] = 'A';
 
+    const auto upright = CardBitmap::Orientation::Upright;
+    const auto reversed = CardBitmap::Orientation::Reversed;
+    const int bottomRowFill = 54 + 450;
+    const int topRowFill = 54 + 179 * 452 + 450;
+
     // clang-format off
-    QTest::newRow("file size")          << good.left(81413)             << "file size is 81413 bytes, expected 81414";
-    QTest::newRow("signature")          << signature                    << "signature is \"BA\", expected \"BM\"";
-    QTest::newRow("header's file size") << withField(good, 2, 4, 81418) << "header's file size is 81418, expected 81414";
-    QTest::newRow("pixel data offset")  << withField(good, 10, 4, 58)   << "pixel data offset is 58, expected 54";
-    QTest::newRow("header size")        << withField(good, 14, 4, 108)  << "information header size is 108, expected 40";
-    QTest::newRow("width")              << withField(good, 18, 4, 151)  << "width is 151, expected 150";
-    QTest::newRow("height top-down")    << withField(good, 22, 4, -180) << "height is -180, expected 180";
-    QTest::newRow("planes")             << withField(good, 26, 2, 2)    << "colour planes is 2, expected 1";
-    QTest::newRow("bits per pixel")     << withField(good, 28, 2, 32)   << "bits per pixel is 32, expected 24";
-    QTest::newRow("compression")        << withField(good, 30, 4, 3)    << "compression is 3, expected 0";
-    QTest::newRow("pixel data size")    << withField(good, 34, 4, 0)    << "pixel data size is 0, expected 81360";
+    QTest::newRow("file size")             << good.left(81413)                   << upright  << "file size is 81413 bytes, expected 81414";
+    QTest::newRow("signature")             << signature                          << upright  << "signature is \"BA\", expected \"BM\"";
+    QTest::newRow("header's file size")    << withField(good, 2, 4, 81418)       << upright  << "header's file size is 81418, expected 81414";
+    QTest::newRow("first reserved")        << withField(good, 6, 2, 1)           << upright  << "first reserved field is 1, expected 0";
+    QTest::newRow("second reserved")       << withField(good, 8, 2, 0x8000)      << upright  << "second reserved field is 32768, expected 0";
+    QTest::newRow("pixel data offset")     << withField(good, 10, 4, 58)         << upright  << "pixel data offset is 58, expected 54";
+    QTest::newRow("header size")           << withField(good, 14, 4, 108)        << upright  << "information header size is 108, expected 40";
+    QTest::newRow("width")                 << withField(good, 18, 4, 151)        << upright  << "width is 151, expected 150";
+    QTest::newRow("height top-down")       << withField(good, 22, 4, -180)       << upright  << "height is -180, expected 180";
+    QTest::newRow("planes")                << withField(good, 26, 2, 2)          << upright  << "colour planes is 2, expected 1";
+    QTest::newRow("bits per pixel")        << withField(good, 28, 2, 32)         << upright  << "bits per pixel is 32, expected 24";
+    QTest::newRow("compression")           << withField(good, 30, 4, 3)          << upright  << "compression is 3, expected 0";
+    QTest::newRow("pixel data size")       << withField(good, 34, 4, 0)          << upright  << "pixel data size is 0, expected 81360";
+    QTest::newRow("upright at 96 dpi")     << goodFile(3780)                     << upright  << "horizontal resolution is 3780, expected 5905";
+    QTest::newRow("reversed at 150 dpi")   << goodFile(5905)                     << reversed << "horizontal resolution is 5905, expected 3780";
+    QTest::newRow("vertical resolution")   << withField(good, 42, 4, -5905)      << upright  << "vertical resolution is -5905, expected 5905";
+    QTest::newRow("colours used")          << withField(good, 46, 4, 16)         << upright  << "colours used is 16, expected 0";
+    QTest::newRow("important colours")     << withField(good, 50, 4, 16)         << upright  << "important colours is 16, expected 0";
+    QTest::newRow("bottom row's 1st fill") << withByte(good, bottomRowFill, 7)   << upright  << "fill of stored row 0 is 0x07 0x00, expected 0x00 0x00";
+    QTest::newRow("top row's 2nd fill")    << withByte(good, topRowFill + 1, -1) << upright  << "fill of stored row 179 is 0x00 0xff, expected 0x00 0x00";
     // clang-format on
 }
 
 void TestCardRows::rejectsEachDamagedField()
 {
     QFETCH(QByteArray, file);
+    QFETCH(CardBitmap::Orientation, orientation);
     QFETCH(QString, error);
-    QCOMPARE(layoutError(file), error);
+    QCOMPARE(layoutError(file, orientation), error);
 }
 
 void TestCardRows::embedsPixelsTopRowFirst()
@@ -165,7 +191,17 @@ void TestCardRows::toolFailsClearlyAndLeavesNoSource_data()
     QStringList missing = assetPaths();
     missing[44] = dir.filePath(QStringLiteral("CardPic43.bmp"));
 
+    // The card back and face 0 are upright, face 1 reversed.
+    QStringList backTurned = assetPaths();
+    backTurned[0] = assetPath(QStringLiteral("CardPic01.bmp"));
+    QStringList faceNotTurned = assetPaths();
+    faceNotTurned[2] = assetPath(QStringLiteral("CardPic02.bmp"));
+
     QTest::newRow("damaged picture") << damaged << damaged[8] + ": height is -180, expected 180";
+    QTest::newRow("reversed face as the back")
+        << backTurned << backTurned[0] + ": horizontal resolution is 3780, expected 5905";
+    QTest::newRow("upright face as a reversed one")
+        << faceNotTurned << faceNotTurned[2] + ": horizontal resolution is 5905, expected 3780";
     QTest::newRow("missing picture") << missing << missing[44] + ": cannot be read";
     QTest::newRow("a picture short") << assetPaths().mid(0, 44) << "45 pictures wanted, 44 given";
 }

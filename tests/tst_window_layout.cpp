@@ -2,10 +2,12 @@
 #include "window/cardpictures.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -13,6 +15,26 @@ namespace {
 enum class Kind { Label, TextBox, PictureBox };
 
 const QColor green(0, 192, 0);
+
+// Whether the machine has family itself, not just a font that fontconfig
+// gives in its place: the font database lists it under its own name,
+// followed by " [foundry]" where more than one foundry makes it.
+bool installed(const QString& family)
+{
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(), [&family](const QString& listed) {
+        return listed.compare(family, Qt::CaseInsensitive) == 0
+            || listed.startsWith(family + QStringLiteral(" ["), Qt::CaseInsensitive);
+    });
+}
+
+// What a control's font asks for: the family and then its stand-in where the
+// machine has the family, the stand-in alone where it does not.
+QStringList requested(const QString& family)
+{
+    const QString standIn = QStringLiteral("Liberation Sans");
+    return installed(family) ? QStringList { family, standIn } : QStringList { standIn };
+}
 
 } // namespace
 
@@ -66,14 +88,14 @@ void TestWindowLayout::positionControls_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QColor>("textColour");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QStringList>("families"); // as requested, the stand-in last
+    QTest::addColumn<QStringList>("families"); // as requested
 
     const QColor standard = QApplication::palette().color(QPalette::WindowText);
     const QColor standardText = QApplication::palette().color(QPalette::Text);
     const QColor darkRed(64, 0, 0);
     const QStringList captions { "PAST", "PRESENT", "FUTURE" };
-    const QStringList arial { "Arial", "Liberation Sans" };
-    const QStringList sansSerif { "MS Sans Serif", "Liberation Sans" };
+    const QStringList arial = requested(QStringLiteral("Arial"));
+    const QStringList sansSerif = requested(QStringLiteral("MS Sans Serif"));
     for (int i = 0; i < 3; ++i) {
         const int shift = 184 * i;
         const auto row = [&](const char* array) -> QTestData& {

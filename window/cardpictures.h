@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 #include <array>
@@ -20,3 +21,8 @@ CardPictures loadCardPictures();
 
 // Form1's icon, 32 x 32. Needs a QGuiApplication.
 QIcon windowIcon();
+
+// The one image of an icon file in the layout of Form1.ico (766 bytes, 32 x 32
+// pixels of 16 colours and a mask), its transparent pixels 0. Ends the
+// program with a message when ico is not 766 bytes long.
+QImage iconImage(const QByteArray& ico);

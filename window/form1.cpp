@@ -9,11 +9,13 @@
 #include "runtime/picturebox.h"
 #include "runtime/textbox.h"
 
+#include <QFontDatabase>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <array>
+#include <map>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -124,17 +126,39 @@ std::u16string joinLines(std::span<const std::u16string_view> lines)
     return text;
 }
 
-QFont fontOf(const FontSetting& setting)
+// The fonts of the controls. Where the machine lacks a family, a font that
+// names it has Qt ask fontconfig for lists of fallback fonts as it loads,
+// only to draw with the stand-in; so there the font names the stand-in
+// alone. Each family is looked up once.
+class LayoutFonts {
+public:
+    QFont fontOf(const FontSetting& setting);
+
+private:
+    std::map<std::string_view, bool> installed;
+};
+
+QFont LayoutFonts::fontOf(const FontSetting& setting)
 {
+    const auto [family, isNew] = installed.try_emplace(setting.family);
+    // The faces held under the family's own name. hasFamily would first put
+    // the name through fontconfig's substitutions, at about a million
+    // instructions a call, and answer for the family they put first.
+    if (isNew)
+        family->second = !QFontDatabase::styles(QLatin1String(setting.family)).isEmpty();
+    const QString standIn = QString::fromLatin1(setting.standIn);
+
     QFont font;
-    font.setFamilies({ QString::fromLatin1(setting.family), QString::fromLatin1(setting.standIn) });
+    font.setFamilies(family->second ? QStringList { QString::fromLatin1(setting.family), standIn }
+                                    : QStringList { standIn });
     font.setPixelSize(setting.pixelSize);
     font.setWeight(setting.weight);
     font.setItalic(setting.italic);
     return font;
 }
 
-// Every visible control stands on the window's green.
+// Every visible control stands on the window's green: set on the client
+// area, the palette passes to every control on it.
 void paint(QWidget* control, const QColor* text = nullptr)
 {
     QPalette palette = control->palette();
@@ -150,17 +174,19 @@ void paint(QWidget* control, const QColor* text = nullptr)
 // Builds element index of array on parent at its place in layout.
 template <typename Control, Integer N, typename... Arguments>
 Control* loadElement(ControlArray<Control, N>& array, Integer index, const ColumnLayout& layout,
-    QWidget* parent, Arguments... arguments)
+    LayoutFonts& fonts, QWidget* parent, Arguments... arguments)
 {
     auto* control = new Control(arguments..., parent);
     control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(array.name())).arg(index));
     control->setGeometry(pixels(layout.left[static_cast<std::size_t>(index)]), pixels(layout.top),
         pixels(layout.width), pixels(layout.height));
     if constexpr (!std::is_same_v<Control, PictureBox>) {
-        control->setFont(fontOf(*layout.font));
+        control->setFont(fonts.fontOf(*layout.font));
         control->setAlignment(layout.alignment | Qt::AlignTop);
     }
-    paint(control, layout.text);
+    // The green comes with the client area's palette; only a text colour is its own.
+    if (layout.text)
+        paint(control, layout.text);
     array.load(index, control);
     return control;
 }
@@ -218,20 +244,23 @@ void Form1::buildControls()
     // Fixed single border: the window is exactly its menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Made from the top down, so that where two boxes overlap by a pixel the
-    // lower one lies on top.
+    LayoutFonts fonts;
+    // Made from the top down, so that where two boxes overlap the lower one
+    // lies on top: a Label1 or Cnum label reaches a pixel into the box below
+    // it, a Cname box three pixels into its Corient box.
     for (Integer i = 0; i < 3; ++i)
-        loadElement(Label1, i, label1Layout, client)->setCaption(std::u16string(label1Captions[i]));
+        loadElement(Label1, i, label1Layout, fonts, client)
+            ->setCaption(std::u16string(label1Captions[i]));
     for (Integer i = 0; i < 3; ++i)
-        loadElement(Cnum, i, cnumLayout, client);
+        loadElement(Cnum, i, cnumLayout, fonts, client);
     for (Integer i = 0; i < 3; ++i)
-        loadElement(Cname, i, cnameLayout, client, TextBox::Lines::Single);
+        loadElement(Cname, i, cnameLayout, fonts, client, TextBox::Lines::Single);
     for (Integer i = 0; i < 3; ++i)
-        loadElement(Corient, i, corientLayout, client, TextBox::Lines::Single);
+        loadElement(Corient, i, corientLayout, fonts, client, TextBox::Lines::Single);
     for (Integer i = 0; i < 3; ++i)
-        loadElement(CardUse, i, cardUseLayout, client);
+        loadElement(CardUse, i, cardUseLayout, fonts, client);
     for (Integer i = 0; i < 3; ++i)
-        loadElement(Cdescript, i, cdescriptLayout, client, TextBox::Lines::Multi);
+        loadElement(Cdescript, i, cdescriptLayout, fonts, client, TextBox::Lines::Multi);
 
     CardBack = storeHolder(QStringLiteral("CardBack"), cardBackPlace, client);
     for (Integer p = 0; p < Faces; ++p)

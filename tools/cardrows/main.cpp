@@ -20,8 +20,16 @@ namespace fs = std::filesystem;
 
 struct Picture {
     fs::path file;
+    CardBitmap::Orientation orientation;
     std::vector<unsigned char> rows;
 };
+
+// The card back is upright, and so is every face with an even picture index.
+CardBitmap::Orientation orientationOf(int picture)
+{
+    const bool reversed = picture != CardRows::back && (picture - CardRows::face(0)) % 2 == 1;
+    return reversed ? CardBitmap::Orientation::Reversed : CardBitmap::Orientation::Upright;
+}
 
 // Reads and checks one file; on failure, says why in one line.
 bool load(Picture& picture)
@@ -33,7 +41,7 @@ bool load(Picture& picture)
     }
     const std::vector<unsigned char> bytes { std::istreambuf_iterator<char>(in),
         std::istreambuf_iterator<char>() };
-    const std::string error = CardBitmap::layoutError(bytes);
+    const std::string error = CardBitmap::layoutError(bytes, picture.orientation);
     if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n", picture.file.c_str(), error.c_str());
         return false;
@@ -117,7 +125,7 @@ bool generate(const fs::path& output, std::span<char* const> files, const char* 
     }
     std::vector<Picture> pictures;
     for (const char* file : files)
-        pictures.push_back({ file, {} });
+        pictures.push_back({ file, orientationOf(int(pictures.size())), {} });
     for (Picture& picture : pictures) {
         if (!load(picture))
             return false;
