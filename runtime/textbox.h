@@ -26,9 +26,9 @@ public:
     enum class Lines { Single, Multi };
 
     // Each keystroke lays the box's paragraph out again, at a cost that grows
-    // with its length: up to about 2.5 microseconds a unit here, for text
-    // whose characters come from alternating fonts.
-    static constexpr qsizetype inputLimit = 16383;
+    // with its length: up to about 4 microseconds a unit here, for text whose
+    // characters come from fonts in turn. This keeps it well under 50 ms.
+    static constexpr qsizetype inputLimit = 8191;
     // The bound of Unicode's stream-safe text format. Marks stacked in a
     // longer run cost time that grows with the square of its length to lay
     // out; format characters between them do not end the run.

@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=xcb
 # xdotool types and bash compares text beyond ASCII in UTF-8.
 export LC_ALL=C.UTF-8
 # The most a text box takes in from the user, in UTF-16 units.
-limit=16383
+limit=8191
 
 openbox >/dev/null 2>&1 &
 "$xprobe" wm || fail "openbox did not start"
