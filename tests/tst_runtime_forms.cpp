@@ -210,6 +210,7 @@ private slots:
     void textBoxKeystrokeNeverGoesPastTheLimit();
     void textBoxTakesLineBreaksAndDocumentMarks_data();
     void textBoxTakesLineBreaksAndDocumentMarks();
+    void singleLineTextBoxShowsComposedTextOnOneLine();
     void textBoxBoundsRunsOfStackedMarks_data();
     void textBoxBoundsRunsOfStackedMarks();
     void textBoxDropTakesFromItsSourceOnlyWhatItKeeps_data();
@@ -658,6 +659,16 @@ void TestRuntimeForms::textBoxTakesLineBreaksAndDocumentMarks()
     // The caret follows what came in.
     QTest::keyClicks(&typed.box, QStringLiteral("!"));
     QCOMPARE(typed.text(), shown + u'!');
+}
+
+void TestRuntimeForms::singleLineTextBoxShowsComposedTextOnOneLine()
+{
+    // Text an input method is still composing shows in the box, not yet in it.
+    TypedTextBox typed(TextBox::Lines::Single);
+    QInputMethodEvent composing(QStringLiteral("one\u2028two\u2029three"), {});
+    QApplication::sendEvent(&typed.box, &composing);
+    QCOMPARE(brokenPromise(typed.box), QString());
+    QCOMPARE(typed.text(), QStringLiteral("Tarot"));
 }
 
 void TestRuntimeForms::textBoxBoundsRunsOfStackedMarks_data()
