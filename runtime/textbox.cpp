@@ -314,7 +314,8 @@ TextBox::Fit TextBox::fitted(QString text, Landing landing) const
     // counting the run the input continues. Past room, two units are enough
     // to place the cut.
     fit.text.reserve(std::min(text.size(), room + 2));
-    int run = stackedBefore(landing);
+    const int before = stackedBefore(landing);
+    int run = before;
     for (qsizetype i = 0, units = 0; i < text.size() && fit.text.size() < room + 2; i += units) {
         char32_t c = codePointAt(text, i, &units);
         if (isDocumentStructure(c) || QChar::isSurrogate(c))
@@ -341,19 +342,19 @@ TextBox::Fit TextBox::fitted(QString text, Landing landing) const
 
     // The run the input ends with goes on into the stacking characters after
     // the landing: it gives way at its end.
+    // The text holds no half of a character by now.
     qsizetype runStart = fit.text.size();
     int tail = 0;
     while (runStart > 0) {
-        const bool pair = runStart >= 2 && fit.text[runStart - 1].isLowSurrogate()
-            && fit.text[runStart - 2].isHighSurrogate();
+        const qsizetype start = runStart - (fit.text[runStart - 1].isLowSurrogate() ? 2 : 1);
         qsizetype units = 0;
-        if (!stacks(codePointAt(fit.text, runStart - (pair ? 2 : 1), &units)))
+        if (!stacks(codePointAt(fit.text, start, &units)))
             break;
-        runStart -= units;
+        runStart = start;
         ++tail;
     }
     if (runStart == 0)
-        tail += stackedBefore(landing);
+        tail += before;
     const int after = stackedAfter(landing);
     while (tail + after > stackLimit && fit.text.size() > runStart) {
         fit.text.chop(fit.text.back().isLowSurrogate() ? 2 : 1);
@@ -380,7 +381,7 @@ int TextBox::stackedBefore(Landing landing) const
         int units = 1;
         if (QChar::isLowSurrogate(c) && p >= 2) {
             const QChar high = document()->characterAt(p - 2);
-            if (high.isHighSurrogate() && !(p - 2 >= landing.removedFrom && p - 2 < landing.removedTo)) {
+            if (high.isHighSurrogate()) {
                 c = QChar::surrogateToUcs4(high, QChar(char16_t(c)));
                 units = 2;
             }
